@@ -1,0 +1,17 @@
+// Code page 437 glyphs as Unicode, for every front end that shows cells.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vlx {
+
+// The Unicode character that shows code page 437 code `code`.
+char32_t Cp437ToUnicode(std::uint8_t code);
+// Appends c to out as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+// A run of codes as one UTF-8 string.
+std::string Cp437ToUtf8(const std::uint8_t* codes, std::size_t count);
+
+}  // namespace vlx
