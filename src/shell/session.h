@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "shell/console.h"
 #include "shell/destination.h"
 #include "shell/rules.h"
+#include "shell/surface_printer.h"
 
 namespace vlx {
 
@@ -35,6 +37,9 @@ class Session {
   int active_menu = 0;
   std::string key_choice;
   SessionOptions options;
+  // The graphics surface, made by the graphics layer the first time a
+  // diagram is shown and kept for the rest of the run.
+  std::unique_ptr<SurfacePrinter> surface;
 
   // The menu that ActiveMenu names; the electronics menu before any menu.
   Destination ActiveMenuPlace() const;
