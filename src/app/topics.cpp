@@ -1,9 +1,21 @@
 #include "app/topics.h"
 
+#include "electronics/decibel.h"
+#include "electronics/parallel_resistor.h"
+#include "electronics/resistor_color_code.h"
+#include "electronics/resonance.h"
+#include "electronics/temperature.h"
+
 namespace vlx {
 
 const TopicTable& AllTopics() {
   static const TopicTable table = {
+      {Destination::Decibel, &DecibelTopic},
+      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},
+      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
+      {Destination::ParallelResistors, &ParallelResistorTopic},
+      {Destination::Resonance, &ResonanceTopic},
+      {Destination::ResistorColorCode, &ResistorColorCodeTopic},
   };
   return table;
 }
