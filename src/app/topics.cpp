@@ -5,6 +5,7 @@
 #include "electronics/resistor_color_code.h"
 #include "electronics/resonance.h"
 #include "electronics/temperature.h"
+#include "electronics/transformer_leads.h"
 
 namespace vlx {
 
@@ -16,6 +17,7 @@ const TopicTable& AllTopics() {
       {Destination::ParallelResistors, &ParallelResistorTopic},
       {Destination::Resonance, &ResonanceTopic},
       {Destination::ResistorColorCode, &ResistorColorCodeTopic},
+      {Destination::TransformerLeads, &TransformerLeadDiagram},
   };
   return table;
 }
