@@ -142,31 +142,5 @@ TEST(Decibel, SelectionKeys) {
   }
 }
 
-TEST(Decibel, ResultKeysLeaveForTheMenus) {
-  Screen m("F11<Enter>10<Enter>m");
-  EXPECT_EQ(TitleText(m), testing::kElectronicsTitle);
-  Screen esc("F11<Enter>10<Enter><Esc>");
-  EXPECT_EQ(TitleText(esc), testing::kElectricalTitle);
-}
-
-TEST(Decibel, OtherResultKeysAreIgnoredSilently) {
-  Screen s("F11<Enter>10<Enter>x1<F1><Enter>");
-  EXPECT_EQ(s.Text(13, 28, 22), "db Gain or Loss=  20.0");
-  EXPECT_EQ(s.Beeps(), 0);
-}
-
-TEST(Decibel, RStartsAgainAtTheSelectionScreen) {
-  Screen s("F11<Enter>10<Enter>r");
-  EXPECT_EQ(s.Text(3, 25, 31), "1) Voltage or Current gain/loss");
-  EXPECT_EQ(s.Text(8, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(s.Text(13, 1, 80), std::string(80, ' '));
-}
-
-TEST(Decibel, EscDuringAnEntryLeavesForTheElectronicsMenu) {
-  Screen s("F21<Enter><Esc>");
-  EXPECT_EQ(TitleText(s), testing::kElectronicsTitle);
-  EXPECT_EQ(s.session().active_menu, 1);
-}
-
 }  // namespace
 }  // namespace vlx

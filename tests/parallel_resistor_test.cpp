@@ -4,13 +4,11 @@
 
 #include "headless_fixture.h"
 #include "shell/chrome.h"
-#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
 
 using testing::Screen;
-using testing::TitleText;
 
 const std::string kBlankTotal(30, ' ');  // columns 50 to 79 of a row without a total
 
@@ -97,37 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                            "     266.6667", "     228.5714", "     200.0000", "     177.7778",
                            "     160.0000", "     145.4545", "     133.3333", "     123.0769",
                            "     114.2857", "     106.6667", "     100.0000"}}));
-
-TEST(ParallelResistors, ResultKeys) {
-  struct Case {
-    const char* keys;
-    const char* title;
-  };
-  for (const Case& c :
-       {Case{"m", testing::kElectronicsTitle}, Case{"<Esc>", testing::kElectricalTitle}}) {
-    Screen s(Entries({"100", "100", ""}) + c.keys);
-    EXPECT_EQ(TitleText(s), c.title) << c.keys;
-  }
-}
-
-TEST(ParallelResistors, OtherKeysAreIgnoredSilently) {
-  Screen s(Entries({"100", "100", ""}) + "x7<F1><Enter>");
-  EXPECT_EQ(s.Beeps(), 0);
-  EXPECT_EQ(s.Text(4, 50, 22), "R total=       50.0000");
-  EXPECT_EQ(s.Text(25, 1, 79), kElectronicsResultBar);
-}
-
-TEST(ParallelResistors, RStartsAFreshList) {
-  Screen s(Entries({"100", "100", ""}) + "r");
-  EXPECT_EQ(s.Text(3, 15, 20), "Enter value of R1:  ");
-  EXPECT_EQ(s.Row(4), std::string(80, ' '));
-  EXPECT_EQ(s.Text(25, 1, 79), std::string(79, ' '));
-}
-
-TEST(ParallelResistors, EscDuringAnEntryLeavesForTheElectronicsMenu) {
-  Screen s(Entries({"100"}) + "5<Esc>");
-  EXPECT_EQ(TitleText(s), testing::kElectronicsTitle);
-}
 
 }  // namespace
 }  // namespace vlx

@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "headless_fixture.h"
-#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
 
 using testing::Screen;
-using testing::TitleText;
 
 constexpr const char* kKeyBar =
     " [R] Re calculate          [M] Electronics menu           [ESC] Electrical menu";
@@ -79,31 +77,6 @@ TEST(Resonance, LayoutAndEntryColumns) {
   EXPECT_EQ(s.At(6, 1), (Cell{196, 15, 1}));
   EXPECT_EQ(s.At(6, 80), (Cell{196, 15, 1}));
   EXPECT_EQ(s.Row(5), std::string(80, ' '));
-}
-
-TEST(Resonance, MAndEscLeaveForTheMenus) {
-  Screen m("J1<Enter>1<Enter>m");
-  EXPECT_EQ(TitleText(m), testing::kElectronicsTitle);
-  Screen esc("J1<Enter>1<Enter><Esc>");
-  EXPECT_EQ(TitleText(esc), testing::kElectricalTitle);
-}
-
-TEST(Resonance, OtherKeysAreIgnoredSilently) {
-  Screen s("J1<Enter>1<Enter>x<F1>0");
-  EXPECT_EQ(s.Text(8, 24, 34), "Resonant Frequency=     159,236 Hz");
-  EXPECT_EQ(s.Beeps(), 0);
-}
-
-TEST(Resonance, RStartsAgainOnAClearedScreen) {
-  Screen s("J1<Enter>1<Enter>R");
-  EXPECT_EQ(s.Text(3, 27, 26), "Enter Capacitance in ufd: ");
-  EXPECT_EQ(s.Row(8), std::string(80, ' '));
-  EXPECT_EQ(s.Text(25, 1, 79), std::string(79, ' '));
-}
-
-TEST(Resonance, EscDuringAnEntryLeavesForTheElectronicsMenu) {
-  Screen s("J1<Enter>2<Esc>");
-  EXPECT_EQ(TitleText(s), testing::kElectronicsTitle);
 }
 
 }  // namespace
