@@ -4,6 +4,7 @@
 
 #include "electronics/zener.h"
 #include "headless_fixture.h"
+#include "repeated_text.h"
 
 namespace vlx {
 namespace {
@@ -21,11 +22,7 @@ std::string Entries(const std::string& vin_min, const std::string& vin_max,
 const std::string kFirstPrompt =
     "Enter Minimum D.C. input voltage (Must exceed voltage of zener diode): ";
 const std::string kWorkedExample = Entries("12", "15", "10", "50", "9.1");
-const std::string kDoubleRule79 = [] {
-  std::string rule;
-  for (int i = 0; i < 79; ++i) rule += "═";
-  return rule;
-}();
+const std::string kDoubleRule79 = testing::Repeated("═", 79);
 
 struct DesignCase {
   const char* name;
