@@ -3,6 +3,7 @@
 // code of a key without a character. Fails on a crash or sanitizer report,
 // on a screen that shows "inf" or "nan", and on a run that goes on for a long
 // stretch of virtual time without taking a key.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,27 +18,30 @@ namespace {
 
 constexpr std::size_t kMaxKeys = 4096;
 
-char Lower(const vlx::Key& key) {
-  const char c = static_cast<char>(key.character);
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+char Lower(std::uint8_t c) { return static_cast<char>(std::tolower(c)); }
+
+// What the line editor echoes for a key: its character, or 0 and the scan code.
+std::string Echo(const vlx::Key& key) {
+  if (key.character != 0) return {Lower(key.character)};
+  return {'\0', Lower(key.scan)};
 }
 
 // Whether adding key would make the user type "inf" or "nan" themselves,
 // which an echoing prompt rightly shows.
-bool SpellsNonNumber(const std::vector<vlx::Key>& keys, const vlx::Key& key) {
-  if (keys.size() < 2) return false;
-  const std::string last{Lower(keys[keys.size() - 2]), Lower(keys.back()), Lower(key)};
-  return last == "inf" || last == "nan";
+bool SpellsNonNumber(const std::string& echoed, const vlx::Key& key) {
+  const std::string text = echoed.substr(echoed.size() < 2 ? 0 : echoed.size() - 2) + Echo(key);
+  return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
 }
 
 std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
   std::vector<vlx::Key> keys;
+  std::string echoed;
   for (std::size_t i = 0; i < size && keys.size() < kMaxKeys; ++i) {
-    if (data[i] == 0 && i + 1 < size) {
-      keys.push_back({0, data[++i]});
-    } else if (!SpellsNonNumber(keys, {data[i], 0})) {
-      keys.push_back({data[i], 0});
-    }
+    vlx::Key key{data[i], 0};
+    if (data[i] == 0 && i + 1 < size) key = {0, data[++i]};
+    if (SpellsNonNumber(echoed, key)) continue;
+    keys.push_back(key);
+    echoed += Echo(key);
   }
   return keys;
 }

@@ -6,6 +6,11 @@
 #include "electronics/resonance.h"
 #include "electronics/temperature.h"
 #include "electronics/transformer_leads.h"
+#include "electronics/coax.h"
+#include "electronics/coil.h"
+#include "electronics/loudspeaker.h"
+#include "electronics/voltage_divider.h"
+#include "electronics/zener.h"
 
 namespace vlx {
 
@@ -18,6 +23,12 @@ const TopicTable& AllTopics() {
       {Destination::Resonance, &ResonanceTopic},
       {Destination::ResistorColorCode, &ResistorColorCodeTopic},
       {Destination::TransformerLeads, &TransformerLeadDiagram},
+      {Destination::Zener, &ZenerTopic},
+      {Destination::Loudspeaker, &LoudspeakerTopic},
+      {Destination::Coax, &CoaxTopic},
+      {Destination::CoilInductance, &CoilInductanceScreen},
+      {Destination::CoilTurns, &CoilTurnsScreen},
+      {Destination::VoltageDivider, &VoltageDividerTopic},
   };
   return table;
 }
