@@ -2,6 +2,9 @@
 
 #include "electrical/conductor_size.h"
 #include "electrical/conduit_fill_table.h"
+#include "electrical/delta_delta_diagram.h"
+#include "electrical/delta_wye_diagram.h"
+#include "electrical/open_delta_diagram.h"
 #include "electrical/phase_power.h"
 #include "electrical/pump_horsepower.h"
 #include "electrical/true_power.h"
@@ -18,6 +21,9 @@ const TopicTable& AllTopics() {
       {Destination::ConductorSize, &ConductorSizeTopic},
       {Destination::WireSizeTable, &WireSizeTable},
       {Destination::ConduitFill, &ConduitFillTable},
+      {Destination::DeltaWye, &DeltaWyeDiagram},
+      {Destination::DeltaDelta, &DeltaDeltaDiagram},
+      {Destination::OpenDelta, &OpenDeltaDiagram},
   };
   return table;
 }
