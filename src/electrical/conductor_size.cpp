@@ -9,6 +9,7 @@
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {
@@ -34,10 +35,7 @@ void ShowSize(Session& s, int row, std::optional<std::string_view> size,
 }  // namespace
 
 Destination ConductorSizeTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
   s.PrintAt(2, 1, kScope);
   s.PrintAt(3, 1, s.rules.equals);
 

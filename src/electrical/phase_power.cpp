@@ -7,6 +7,7 @@
 #include "shell/electrical_key_bars.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 
@@ -33,18 +34,10 @@ namespace {
 constexpr std::string_view kWattsTitle = "CALCULATE 1 \xE9 AND 3 \xE9 WATTS / KW";
 constexpr std::string_view kAmpsTitle = "CALCULATE 1 \xE9 AND 3 \xE9 AMPS";
 
-// Cleared screen, title bar and blank key bar; text colours afterwards.
-void StartPhaseScreen(Session& s, std::string_view title, int title_column) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, title_column, title, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
-}
-
 }  // namespace
 
 Destination WattsTopic(Session& s) {
-  StartPhaseScreen(s, kWattsTitle, 24);
+  OpenTopicScreen(s, 24, kWattsTitle);
   const double volts = AskUntil(s, {3, 30, "Enter Volts: "}, Above(0), Reask::SamePlace());
   const double amps = AskUntil(s, {5, 30, "Enter Amps:  "}, Above(0), Reask::SamePlace());
   const double power_factor = AskUntil(s, {7, 30, "Enter Power Factor (.1 to 1): "},
@@ -65,7 +58,7 @@ Destination WattsTopic(Session& s) {
 }
 
 Destination AmpsTopic(Session& s) {
-  StartPhaseScreen(s, kAmpsTitle, 27);
+  OpenTopicScreen(s, 27, kAmpsTitle);
   const double horsepower =
       AskUntil(s, {3, 27, "Enter Motor Horsepower: "}, Above(0), Reask::SamePlace());
   const double volts = AskUntil(s, {4, 27, "Enter Volts: "}, Above(0), Reask::SamePlace());

@@ -5,6 +5,7 @@
 #include "shell/electrical_key_bars.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 
@@ -27,10 +28,7 @@ void ShowHorsepower(Session& s, double horsepower) {
 }  // namespace
 
 Destination PumpHorsepowerTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 30, "CALCULATE HORSEPOWER", Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 30, "CALCULATE HORSEPOWER");
 
   const double gallons = AskUntil(s, {3, 21, "Enter Gallons Per Minute of Pump: "}, Above(0),
                                   Reask::SamePlace());

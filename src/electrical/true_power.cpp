@@ -6,6 +6,7 @@
 #include "shell/electrical_key_bars.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 
@@ -48,10 +49,7 @@ void ShowEntryError(Session& s) {
 }  // namespace
 
 Destination TruePowerTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 28, "TRUE POWER CALCULATIONS", Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 28, "TRUE POWER CALCULATIONS");
 
   const double volts = AskUntil(s, {3, 30, "Enter Volts: "}, Above(0), Reask::SamePlace());
   const double amps = AskUntil(s, {5, 30, "Enter Amps:  "}, Above(0), Reask::SamePlace());

@@ -8,6 +8,7 @@
 #include "shell/double_frame.h"
 #include "shell/electrical_key_bars.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {
@@ -61,10 +62,7 @@ std::vector<std::string> WireSizeTableLines() {
 }
 
 Destination WireSizeTable(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
 
   DrawDoubleFrame(s, 18);
   s.Use(Slot::AccentFg, Slot::AccentBg);
