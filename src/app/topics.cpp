@@ -9,11 +9,24 @@
 #include "electrical/pump_horsepower.h"
 #include "electrical/true_power.h"
 #include "electrical/wire_size_table.h"
+#include "electronics/decibel.h"
+#include "electronics/parallel_resistor.h"
+#include "electronics/resistor_color_code.h"
+#include "electronics/resonance.h"
+#include "electronics/temperature.h"
+#include "electronics/transformer_leads.h"
 
 namespace vlx {
 
 const TopicTable& AllTopics() {
   static const TopicTable table = {
+      {Destination::Decibel, &DecibelTopic},
+      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},
+      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
+      {Destination::ParallelResistors, &ParallelResistorTopic},
+      {Destination::Resonance, &ResonanceTopic},
+      {Destination::ResistorColorCode, &ResistorColorCodeTopic},
+      {Destination::TransformerLeads, &TransformerLeadDiagram},
       {Destination::TruePower, &TruePowerTopic},
       {Destination::Watts, &WattsTopic},
       {Destination::Amps, &AmpsTopic},
