@@ -75,7 +75,8 @@ TEST(ConductorSize, RefusalBlanksTheEntryRowBeforeAskingAgain) {
 }
 
 TEST(ConductorSize, RulesFollowTheSharedRuleStrings) {
-  const testing::AfterShortenedRules run(Destination::ConductorSize, &ConductorSizeTopic, "<Esc>G15<Enter>");
+  const testing::AfterShortenedRules run(Destination::ConductorSize, &ConductorSizeTopic,
+                                         "<Esc>G15<Enter>");
   const Screen& s = run.screen;
   for (int row : {3, 5, 9}) EXPECT_EQ(s.Row(row), std::string(79, '=') + " ") << row;
   EXPECT_EQ(Trimmed(s, 11), At(28, "Minimum wire size= 14"));

@@ -1,6 +1,9 @@
 #include "electrical/wire_size_table.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "electrical/code_note.h"
 #include "electrical/wire_ampacity.h"
@@ -29,7 +32,8 @@ constexpr int kMcmSizeWidth = 22;
 constexpr int kMcmAmpsWidth = 18;
 
 std::string RightAligned(std::string_view text, int width) {
-  return std::string(width - text.size(), ' ') + std::string(text);
+  const int blanks = std::max(0, width - static_cast<int>(text.size()));
+  return std::string(blanks, ' ') + std::string(text);
 }
 
 // The rows of one unit that the screen shows, in table order.
@@ -48,8 +52,8 @@ std::string Half(const AmpacityRow* row, int size_width, int amps_width) {
          RightAligned(std::to_string(row->thw_amps), amps_width);
 }
 
-}  // namespace
-
+// The body lines: gauge sizes on the left, MCM sizes on the right, as many
+// lines as the longer column needs.
 std::vector<std::string> WireSizeTableLines() {
   const std::vector<const AmpacityRow*> awg = ShownRows(SizeUnit::Awg);
   const std::vector<const AmpacityRow*> mcm = ShownRows(SizeUnit::Mcm);
@@ -60,6 +64,8 @@ std::vector<std::string> WireSizeTableLines() {
   }
   return lines;
 }
+
+}  // namespace
 
 Destination WireSizeTable(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
@@ -75,8 +81,9 @@ Destination WireSizeTable(Session& s) {
   s.PrintAt(19, 1, kWireTypes);
   ShowCodeNote(s);
   ShowKeyBar(s, kElectricalTableBar);
-  return TopicKeyLoop(s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
-                      OtherKeys::Beep);
+  return TopicKeyLoop(
+      s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
+      OtherKeys::Beep);
 }
 
 }  // namespace vlx
