@@ -33,7 +33,8 @@ constexpr auto Join(const std::array<DiagramStep, N>&... parts) {
   return all;
 }
 
-constexpr auto kTransformerLeadDiagram = Join(
+// Built once at start-up: copying variants is not a constant expression everywhere.
+const auto kTransformerLeadDiagram = Join(
     // The core: two vertical lines, x 250 and 260, y 20 to 180.
     Macro("BM250,20;D160;BM+10,-0;U160;"),
     // The primary, leads from x 200 in to the winding at x 240.
