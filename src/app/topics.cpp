@@ -20,6 +20,9 @@
 #include "electronics/loudspeaker.h"
 #include "electronics/voltage_divider.h"
 #include "electronics/zener.h"
+#include "electronics/ammeter_shunt.h"
+#include "electronics/telemetry.h"
+#include "electronics/voltmeter_multiplier.h"
 
 namespace vlx {
 
@@ -48,6 +51,9 @@ const TopicTable& AllTopics() {
       {Destination::DeltaWye, &DeltaWyeDiagram},
       {Destination::DeltaDelta, &DeltaDeltaDiagram},
       {Destination::OpenDelta, &OpenDeltaDiagram},
+      {Destination::AmmeterShunt, &AmmeterShuntTopic},
+      {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},
+      {Destination::Telemetry, &TelemetryTopic},
   };
   return table;
 }
