@@ -20,17 +20,27 @@ constexpr std::size_t kMaxKeys = 4096;
 
 char Lower(std::uint8_t c) { return static_cast<char>(std::tolower(c)); }
 
-// What the line editor echoes for a key: its character, or 0 and the scan code.
-std::string Echo(const vlx::Key& key) {
-  if (key.character != 0) return {Lower(key.character)};
-  return {'\0', Lower(key.scan)};
+// The visible text a key leaves behind an echoing prompt: Backspace and the
+// left arrow take a character back, Enter and Esc start afresh, other
+// control characters show nothing, a key without a character shows two.
+void Echo(std::string& visible, const vlx::Key& key) {
+  if (key.character == 8 || (key.character == 0 && key.scan == 75)) {
+    if (!visible.empty()) visible.pop_back();
+  } else if (key.character == 13 || key.character == 27) {
+    visible.clear();
+  } else if (key.character == 0) {
+    visible += '\0';
+    visible += Lower(key.scan);
+  } else if (key.character >= 32) {
+    visible += Lower(key.character);
+  }
 }
 
 // Whether adding key would make the user type "inf" or "nan" themselves,
 // which an echoing prompt rightly shows.
-bool SpellsNonNumber(const std::string& echoed, const vlx::Key& key) {
-  const std::string text = echoed.substr(echoed.size() < 2 ? 0 : echoed.size() - 2) + Echo(key);
-  return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+bool SpellsNonNumber(std::string visible, const vlx::Key& key) {
+  Echo(visible, key);
+  return visible.find("inf") != std::string::npos || visible.find("nan") != std::string::npos;
 }
 
 std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +51,7 @@ std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
     if (data[i] == 0 && i + 1 < size) key = {0, data[++i]};
     if (SpellsNonNumber(echoed, key)) continue;
     keys.push_back(key);
-    echoed += Echo(key);
+    Echo(echoed, key);
   }
   return keys;
 }
