@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
@@ -167,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineEditor, EscLeavesForTheElectronicsMenuDroppingTheEntry) {
   Screen s = ProbeRun("12<Esc>");
   EXPECT_TRUE(entries.empty());
-  EXPECT_EQ(s.Text(1, 32, 16), "ELECTRONICS MENU");
+  EXPECT_EQ(testing::TitleText(s), testing::kElectronicsTitle);
   EXPECT_EQ(s.session().active_menu, 1);
 }
 
 TEST(LineEditor, EscLeavesForTheElectricalMenuUnderIt) {
   Screen s = ProbeRun("12<Esc>", "<Esc>F");
   EXPECT_TRUE(entries.empty());
-  EXPECT_EQ(s.Text(1, 25, 34), "ELECTRICAL CALCULATIONS AND TABLES");
+  EXPECT_EQ(testing::TitleText(s), testing::kElectricalTitle);
   EXPECT_EQ(s.session().active_menu, 2);
 }
 

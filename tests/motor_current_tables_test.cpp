@@ -5,26 +5,22 @@
 #include <string>
 
 #include "headless_fixture.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
 
+using testing::InDistinctColours;
 using testing::Screen;
-
-// Every slot distinct: text 1 on 2, accent 3 on 4, bar 5 on 6, rule 7 on 8.
-Screen InDistinctColours(const std::string& keys) {
-  auto folder = std::make_shared<testing::ScratchFolder>();
-  folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
-  return Screen(keys, false, folder);
-}
+using testing::TitleText;
 
 // The text at (row, column) as long as expected, then one cell more.
 std::string ShownWithNext(const Screen& s, int row, int column, const std::string& expected) {
   return s.Text(row, column, static_cast<int>(expected.size()) + 1);
 }
 
-const std::string kElectronics = "                               ELECTRONI";
-const std::string kElectrical = "                        ELECTRICAL CALCU";
+const std::string kElectronics = testing::kElectronicsTitle;
+const std::string kElectrical = testing::kElectricalTitle;
 
 TEST(SinglePhaseMotorTable, HeadingFirstAndLastRowsAndFooter) {
   Screen s = InDistinctColours("<Esc>R");
@@ -54,7 +50,7 @@ TEST(SinglePhaseMotorTable, HeadingFirstAndLastRowsAndFooter) {
 
 struct KeyCase {
   std::string keys;
-  std::string title;  // row 1, columns 1 to 40
+  std::string title;  // row 1 without its surrounding blanks
   long beeps;
 };
 
@@ -62,7 +58,7 @@ class SinglePhaseKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(SinglePhaseKeyTest, OnlyMAndEscLeave) {
   Screen s("<Esc>R" + GetParam().keys);
-  EXPECT_EQ(s.Text(1, 1, 40), GetParam().title);
+  EXPECT_EQ(TitleText(s), GetParam().title);
   EXPECT_EQ(s.Beeps(), GetParam().beeps);
 }
 
@@ -70,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, SinglePhaseKeyTest,
     ::testing::Values(KeyCase{"m", kElectrical, 0}, KeyCase{"M", kElectrical, 0},
                       KeyCase{"<Esc>", kElectronics, 0},
-                      KeyCase{"xR1<F1><Enter>", "                 TYPICAL SINGLE PHASE FU", 5},
+                      KeyCase{"xR1<F1><Enter>", "TYPICAL SINGLE PHASE FULL LOAD MOTOR CURRENTS", 5},
                       KeyCase{"x<Esc>", kElectronics, 1}));
 
 TEST(ThreePhaseMotorTable, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
@@ -112,7 +108,7 @@ class ThreePhaseKeyTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ThreePhaseKeyTest, AnyKeyLeavesForTheElectricalMenu) {
   Screen s("<Esc>S" + GetParam());
-  EXPECT_EQ(s.Text(1, 1, 40), kElectrical);
+  EXPECT_EQ(TitleText(s), kElectrical);
   EXPECT_EQ(s.Beeps(), 0);
 }
 

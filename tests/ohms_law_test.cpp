@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
 
 using testing::Screen;
+using testing::TitleText;
 
 // Every print that one entry makes, in order: the row and the mask used.
 struct SolveCase {
@@ -172,50 +174,38 @@ TEST(OhmsLaw, AResultTooWideForItsMaskShowsTheOverflowForm) {
 }
 
 struct KeyCase {
-  std::string after;  // keys typed at the result or error screen
-  std::string title;  // expected at row 1, columns 1 to 40
+  std::string after;  // keys typed at the error screen
+  std::string title;  // row 1 without its surrounding blanks
 };
 
-class OhmsLawKeyTest : public ::testing::TestWithParam<KeyCase> {};
+class OhmsLawErrorKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(OhmsLawKeyTest, RMAndEscLeaveInEitherCase) {
-  const KeyCase& c = GetParam();
-  // The result screen and the error screen (one beep of its own) share the loop.
-  for (const auto& [entry, beeps] : {std::pair{Entries("12", "2", "", ""), 0L},
-                                     std::pair{Entries("", "", "", ""), 1L}}) {
-    Screen s(entry + c.after);
-    EXPECT_EQ(s.Text(1, 1, 40), c.title) << entry << c.after;
-    EXPECT_EQ(s.Beeps(), beeps) << entry << c.after;
-  }
+// The result screen's keys are checked with the other electronics calculators;
+// the error screen waits in the same loop.
+TEST_P(OhmsLawErrorKeyTest, RMAndEscLeaveInEitherCase) {
+  Screen s(Entries("", "", "", "") + GetParam().after);
+  EXPECT_EQ(TitleText(s), GetParam().title);
+  EXPECT_EQ(s.Beeps(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OhmsLawKeyTest,
-    ::testing::Values(KeyCase{"r", "  D.C. OHMS LAW *      On the following "},
-                      KeyCase{"xR", "  D.C. OHMS LAW *      On the following "},
-                      KeyCase{"m", "                               ELECTRONI"},
-                      KeyCase{"<F1>M", "                               ELECTRONI"},
-                      KeyCase{"<Esc>", "                        ELECTRICAL CALCU"}));
+const std::string kHeading =
+    "D.C. OHMS LAW *      On the following inputs you may only input 2 values.";
 
-TEST(OhmsLaw, OtherKeysAreIgnoredSilentlyOnBothScreens) {
-  const std::string others = "xq7 <F1><Up><Enter><BS>";
-  Screen result(Entries("12", "2", "", "") + others);
-  EXPECT_EQ(result.Text(14, 30, 20), "Ohms=         6.0000");
-  EXPECT_EQ(result.Beeps(), 0);
-  Screen error(Entries("", "", "", "") + others);
-  EXPECT_EQ(error.Text(12, 34, 11), "Input Error");
-  EXPECT_EQ(error.Beeps(), 1);
+INSTANTIATE_TEST_SUITE_P(Keys, OhmsLawErrorKeyTest,
+                         ::testing::Values(KeyCase{"r", kHeading}, KeyCase{"xR", kHeading},
+                                           KeyCase{"m", testing::kElectronicsTitle},
+                                           KeyCase{"<F1>M", testing::kElectronicsTitle},
+                                           KeyCase{"<Esc>", testing::kElectricalTitle}));
+
+TEST(OhmsLaw, OtherKeysAreIgnoredSilentlyOnTheErrorScreen) {
+  Screen s(Entries("", "", "", "") + "xq7 <F1><Up><Enter><BS>");
+  EXPECT_EQ(s.Text(12, 34, 11), "Input Error");
+  EXPECT_EQ(s.Beeps(), 1);
 }
 
 TEST(OhmsLaw, RStartsAgainWithNothingKept) {
   Screen s(Entries("12", "2", "", "") + "r<Enter><Enter><Enter><Enter>");
   EXPECT_EQ(s.Text(12, 34, 11), "Input Error");
-}
-
-TEST(OhmsLaw, EscWhileTypingReturnsToTheElectronicsMenu) {
-  Screen s("H12<Enter>3<Esc>");
-  EXPECT_EQ(s.Text(1, 32, 16), "ELECTRONICS MENU");
-  EXPECT_EQ(s.session().active_menu, 1);
 }
 
 }  // namespace

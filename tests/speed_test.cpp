@@ -5,11 +5,14 @@
 #include <string>
 
 #include "headless_fixture.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {
 
+using testing::InDistinctColours;
 using testing::Screen;
+using testing::TitleText;
 
 TEST(SpeedFormulas, WorkedExamples) {
   EXPECT_DOUBLE_EQ(RpmFromFrequency(4, 60), 1800);
@@ -51,9 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"51800<Enter>100<Enter>", "Full load RPM=         0"}));
 
 TEST(Speed, DrawsTheSubMenu) {
-  auto folder = std::make_shared<testing::ScratchFolder>();
-  folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
-  Screen s(kOpen, false, folder);
+  Screen s = InDistinctColours(kOpen);
   EXPECT_EQ(s.Row(1),
             "                     R.P.M. vs FREQUENCY vs POLES/CYLINDERS                     ");
   EXPECT_EQ(s.At(1, 22), (Cell{'R', 5, 6}));
@@ -72,9 +73,7 @@ TEST(Speed, DrawsTheSubMenu) {
 }
 
 TEST(Speed, ACalculationBlanksTheBarAndAsksBelowTheSubMenu) {
-  auto folder = std::make_shared<testing::ScratchFolder>();
-  folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
-  Screen s(kOpen + "3", false, folder);
+  Screen s = InDistinctColours(kOpen + "3");
   EXPECT_EQ(s.Text(25, 1, 79), std::string(79, ' '));
   EXPECT_EQ(s.At(25, 2), (Cell{' ', 6, 6}));
   EXPECT_EQ(s.Text(9, 13, 22), "Enter frequency (Hz): ");
@@ -150,7 +149,7 @@ TEST(Speed, ALongRefusedEntryIsErasedAsFarAsTheBlanksReach) {
 
 struct KeyCase {
   std::string keys;  // after opening the sub-menu
-  std::string title;  // expected at row 1, columns 1 to 40
+  std::string title;  // row 1 without its surrounding blanks
   long beeps;
 };
 
@@ -158,13 +157,13 @@ class SpeedKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(SpeedKeyTest, LeadsWhereTheBarSays) {
   Screen s(kOpen + GetParam().keys);
-  EXPECT_EQ(s.Text(1, 1, 40), GetParam().title);
+  EXPECT_EQ(TitleText(s), GetParam().title);
   EXPECT_EQ(s.Beeps(), GetParam().beeps);
 }
 
-const std::string kElectronics = "                               ELECTRONI";
-const std::string kElectrical = "                        ELECTRICAL CALCU";
-const std::string kSubMenu = "                     R.P.M. vs FREQUENCY";
+const std::string kElectronics = testing::kElectronicsTitle;
+const std::string kElectrical = testing::kElectricalTitle;
+const std::string kSubMenu = "R.P.M. vs FREQUENCY vs POLES/CYLINDERS";
 const std::string kDone = "11<Enter>60<Enter>";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "shell/chrome.h"
-#include "shell/choose_key.h"
+#include "shell/choice_screen.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
 
@@ -128,7 +128,7 @@ Destination Calculate(Session& s, const SpeedCalculation& calculation) {
 
 Destination SpeedTopic(Session& s) {
   ShowChoices(s);
-  const char key = ChooseKey(s, "12345M\x1b", OtherKeys::Beep);
+  const char key = WaitForChoice(s, "12345M\x1b", OtherKeys::Beep);
   if (key == kEscKey) return Destination::ElectronicsMenu;
   if (key == 'M') return Destination::ElectricalMenu;
   return Calculate(s, kCalculations[key - '1']);
