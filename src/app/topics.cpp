@@ -15,16 +15,16 @@ namespace vlx {
 const TopicTable& AllTopics() {
   static const TopicTable table = {
       {Destination::Decibel, &DecibelTopic},
-      {Destination::OhmsLaw, &OhmsLawTopic},
-      {Destination::ParallelResistors, &ParallelResistorTopic},
-      {Destination::ResistorColorCode, &ResistorColorCodeTopic},
-      {Destination::Resonance, &ResonanceTopic},
-      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTable},
-      {Destination::Speed, &SpeedTopic},
-      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
       {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},
-      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTable},
+      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
+      {Destination::ParallelResistors, &ParallelResistorTopic},
+      {Destination::Resonance, &ResonanceTopic},
+      {Destination::ResistorColorCode, &ResistorColorCodeTopic},
       {Destination::TransformerLeads, &TransformerLeadDiagram},
+      {Destination::OhmsLaw, &OhmsLawTopic},
+      {Destination::Speed, &SpeedTopic},
+      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTable},
+      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTable},
   };
   return table;
 }
