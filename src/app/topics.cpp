@@ -9,7 +9,10 @@
 #include "electrical/pump_horsepower.h"
 #include "electrical/true_power.h"
 #include "electrical/wire_size_table.h"
+#include "electrical/motor_current_tables.h"
+#include "electrical/speed.h"
 #include "electronics/decibel.h"
+#include "electronics/ohms_law.h"
 #include "electronics/parallel_resistor.h"
 #include "electronics/resistor_color_code.h"
 #include "electronics/resonance.h"
@@ -54,6 +57,10 @@ const TopicTable& AllTopics() {
       {Destination::AmmeterShunt, &AmmeterShuntTopic},
       {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},
       {Destination::Telemetry, &TelemetryTopic},
+      {Destination::OhmsLaw, &OhmsLawTopic},
+      {Destination::Speed, &SpeedTopic},
+      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTable},
+      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTable},
   };
   return table;
 }
