@@ -1,0 +1,81 @@
+// The headless front end's platform: keys from a script, a virtual clock
+// that never really sleeps, a beep counter and a display that keeps nothing.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "shell/platform.h"
+
+namespace vlx {
+
+// Thrown when the program waits for a key and the script has none left.
+struct ScriptEnded {};
+// Thrown when a delay reaches the moment at which the run was to stop.
+struct StopTimeReached {};
+
+class HeadlessKeyboard : public Keyboard {
+ public:
+  explicit HeadlessKeyboard(std::vector<Key> keys) : keys_(keys.begin(), keys.end()) {}
+  std::optional<Key> Poll() override;
+  Key Wait() override;
+  std::size_t Remaining() const { return keys_.size(); }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+class HeadlessSpeaker : public Speaker {
+ public:
+  void Beep() override { ++beeps_; }
+  long Beeps() const { return beeps_; }
+
+ private:
+  long beeps_ = 0;
+};
+
+// Starts at noon; a delay advances it at once by exactly the time asked.
+class VirtualClock : public Clock {
+ public:
+  static constexpr double kStart = 43200.0;
+  explicit VirtualClock(std::optional<double> stop_after = std::nullopt) : stop_after_(stop_after) {}
+  double TimeOfDay() override { return kStart + elapsed_; }
+  void Sleep(double seconds) override;
+  double Elapsed() const { return elapsed_; }
+
+ private:
+  double elapsed_ = 0;
+  std::optional<double> stop_after_;
+};
+
+// Keeps no picture; an optional observer sees every frame handed to it.
+class NullDisplay : public Display {
+ public:
+  using Observer = std::function<void(const Frame&)>;
+  explicit NullDisplay(Observer observer = {}) : observer_(std::move(observer)) {}
+  void Present(const Frame& frame) override {
+    ++presents_;
+    if (observer_) observer_(frame);
+  }
+  long Presents() const { return presents_; }
+
+ private:
+  long presents_ = 0;
+  Observer observer_;
+};
+
+// The four together.
+struct HeadlessPlatform {
+  explicit HeadlessPlatform(std::vector<Key> keys, std::optional<double> stop_after = std::nullopt,
+                            NullDisplay::Observer observer = {})
+      : keyboard(std::move(keys)), clock(stop_after), display(std::move(observer)) {}
+  HeadlessKeyboard keyboard;
+  HeadlessSpeaker speaker;
+  VirtualClock clock;
+  NullDisplay display;
+  Platform platform{keyboard, speaker, clock, display};
+};
+
+}  // namespace vlx

@@ -1,0 +1,56 @@
+// One run of the real program with no terminal: scripted keys, a virtual
+// clock, and at the end a dump of the screen as text or JSON.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/session.h"
+
+namespace vlx {
+
+enum class DumpFormat { Text, Json };
+
+struct HeadlessOptions {
+  std::vector<Key> keys;
+  std::optional<double> stop_after;  // virtual seconds
+  SessionOptions session;
+  NullDisplay::Observer on_present;  // sees each frame the program shows
+};
+
+// Why the run stopped.
+enum class RunEnd { ProgramEnded, KeysExhausted, StopTime };
+
+class HeadlessRun {
+ public:
+  HeadlessRun(const TopicTable& topics, HeadlessOptions options);
+
+  // Runs the program until it ends, needs a key that is not there, or the
+  // stop time comes.
+  RunEnd Run();
+
+  Session& session() { return session_; }
+  const Console& console() const { return session_.console; }
+  long Beeps() const { return platform_.speaker.Beeps(); }
+  double Elapsed() const { return platform_.clock.Elapsed(); }
+  bool Ended() const { return ended_; }
+  std::size_t KeysLeft() const { return platform_.keyboard.Remaining(); }
+
+  // Row r (1-based) as UTF-8 text.
+  std::string RowText(int row) const;
+  // columns [column, column + length) of a row as UTF-8 text.
+  std::string TextAt(int row, int column, int length) const;
+
+  void WriteTextDump(std::ostream& out) const;
+  void WriteJsonDump(std::ostream& out) const;
+
+ private:
+  HeadlessPlatform platform_;
+  Session session_;
+  bool ended_ = false;
+};
+
+}  // namespace vlx

@@ -1,0 +1,69 @@
+#include "platform/headless/key_script.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace vlx {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr std::array<NamedKey, 27> kNamedKeys = {{
+    {"Enter", {13, 0}}, {"Esc", {27, 0}},    {"BS", {8, 0}},     {"Tab", {9, 0}},
+    {"lt", {'<', 0}},   {"F1", {0, 59}},     {"F2", {0, 60}},    {"F3", {0, 61}},
+    {"F4", {0, 62}},    {"F5", {0, 63}},     {"F6", {0, 64}},    {"F7", {0, 65}},
+    {"F8", {0, 66}},    {"F9", {0, 67}},     {"F10", {0, 68}},   {"F11", {0, 133}},
+    {"F12", {0, 134}},  {"Up", {0, 72}},     {"Down", {0, 80}},  {"Left", {0, 75}},
+    {"Right", {0, 77}}, {"Home", {0, 71}},   {"End", {0, 79}},   {"PgUp", {0, 73}},
+    {"PgDn", {0, 81}},  {"Ins", {0, 82}},    {"Del", {0, 83}},
+}};
+
+// A decimal 0-255 that makes up the whole text.
+std::optional<std::uint8_t> ByteNumber(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 255) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint8_t>(value);
+}
+
+std::optional<Key> KeyForName(std::string_view name) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name == name) return named.key;
+  }
+  if (name.size() > 1 && (name[0] == '#' || name[0] == '@')) {
+    const auto number = ByteNumber(name.substr(1));
+    if (!number) return std::nullopt;
+    return name[0] == '#' ? Key{*number, 0} : Key{0, *number};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::vector<Key>, KeyScriptError> ParseKeyScript(std::string_view script) {
+  std::vector<Key> keys;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] != '<') {
+      keys.push_back(Key{static_cast<std::uint8_t>(script[i]), 0});
+      continue;
+    }
+    const std::size_t close = script.find('>', i + 1);
+    if (close == std::string_view::npos) {
+      return KeyScriptError{"unterminated key name at position " + std::to_string(i + 1)};
+    }
+    const std::string_view name = script.substr(i + 1, close - i - 1);
+    const auto key = KeyForName(name);
+    if (!key) return KeyScriptError{"unknown key name <" + std::string(name) + ">"};
+    keys.push_back(*key);
+    i = close;
+  }
+  return keys;
+}
+
+}  // namespace vlx

@@ -1,0 +1,90 @@
+// The console: 25 rows x 80 columns of code page 437 cells, a cursor and
+// the current colour pair, with every rule of writing, wrapping, scrolling,
+// tabbing and control characters. Rows and columns are 1-based. Rows 1-24
+// scroll; row 25 never does. Keys, beeps and time pass through here to the
+// platform, and the grid is handed to the display whenever the program waits.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/frame.h"
+#include "shell/platform.h"
+#include "shell/surface_printer.h"
+
+namespace vlx {
+
+class Console {
+ public:
+  explicit Console(Platform& platform);
+
+  // Blanks all 25 rows in the current colours; cursor to row 1, column 1.
+  void ClearScreen();
+  // Makes the pair current for what is written and cleared afterwards.
+  void SetColors(int foreground, int background);
+  // Moves the cursor and cancels a pending wrap.
+  void MoveCursor(int row, int column);
+  // Shows or hides the text cursor.
+  void SetCursorVisible(bool visible);
+  // Writes the bytes of text as code page 437 characters at the cursor.
+  void PutText(std::string_view text);
+  // Goes to column 1 of the next row, scrolling from row 24 or 25.
+  void EndLine();
+  // Writes blanks up to column n, on the next row if already at or past it.
+  void TabTo(int column);
+
+  int CursorRow() const { return cursor_.row; }
+  // A pending wrap reports column 80, the cell last written.
+  int CursorColumn() const { return cursor_.column; }
+  bool CursorVisible() const { return cursor_.visible; }
+  int Foreground() const { return fg_; }
+  int Background() const { return bg_; }
+
+  void Beep();
+  // Waits, showing the screen first; keys typed meanwhile stay queued.
+  void Delay(double seconds);
+  double TimeOfDay();
+
+  // Returns at once: "" when no key waits, one character, or character 0
+  // followed by the scan code for a key without a character.
+  std::string PollKey();
+  // Blocks like a loop over PollKey until a key arrives; same result.
+  std::string NextKey();
+  // Blocks for a key and gives only its character (0 for keys without one).
+  char WaitKey();
+  // The plain line input: echoes at the cursor, Backspace and the left arrow
+  // take back one character, Esc takes back all, Enter ends; at most 255.
+  std::string ReadLine(bool end_line_after);
+
+  // Routes printing and clearing to a graphics surface (nullptr: text again).
+  void AttachSurface(SurfacePrinter* surface);
+  bool GraphicsShown() const { return surface_ != nullptr; }
+
+  const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const CellGrid& Cells() const { return cells_; }
+  Frame Snapshot() const;
+  // Hands the current frame to the display.
+  void Present();
+
+ private:
+  void WriteCode(unsigned char code);
+  void DrawGlyph(unsigned char code);
+  void ResolvePendingWrap();
+  void ScrollUp();
+  void Tab();
+  void StepBack();
+  void EraseBack();
+
+  Platform& platform_;
+  CellGrid cells_{};
+  CursorState cursor_{};
+  bool wrap_pending_ = false;
+  int fg_ = 7;
+  int bg_ = 0;
+  SurfacePrinter* surface_ = nullptr;
+};
+
+// The text with a to z replaced by A to Z.
+std::string UpperCase(std::string_view text);
+
+}  // namespace vlx

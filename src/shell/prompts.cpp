@@ -1,0 +1,47 @@
+#include "shell/prompts.h"
+
+#include <string>
+
+#include "shell/line_editor.h"
+#include "shell/number_format.h"
+#include "shell/number_parse.h"
+
+namespace vlx {
+
+double AskNumber(Session& s, const Prompt& prompt) {
+  const int row = prompt.row == 0 ? s.console.CursorRow() : prompt.row;
+  s.PrintAt(row, prompt.column, prompt.text);
+  return ParseNumber(LineEditor(s));
+}
+
+double AskUntil(Session& s, const Prompt& prompt, const Accept& accept, const Reask& reask) {
+  Prompt place = prompt;
+  if (place.row == 0) place.row = s.console.CursorRow();
+  for (;;) {
+    const double value = AskNumber(s, place);
+    if (accept(value)) return value;
+    s.console.Beep();
+    switch (reask.kind) {
+      case Reask::Kind::SamePlace:
+        break;
+      case Reask::Kind::NextRow:
+        place.row = s.console.CursorRow();
+        break;
+      case Reask::Kind::Blank:
+        s.PrintAt(reask.blank_row == 0 ? place.row : reask.blank_row,
+                  reask.blank_row == 0 ? place.column : reask.blank_column,
+                  std::string(reask.blank_width, ' '));
+        break;
+    }
+  }
+}
+
+void PrintMaskedAt(Session& s, int row, int column, std::string_view mask, double value) {
+  s.PrintAt(row, column, FormatWithMask(mask, value));
+}
+
+void PrintMasked(Session& s, std::string_view mask, double value) {
+  s.console.PutText(FormatWithMask(mask, value));
+}
+
+}  // namespace vlx

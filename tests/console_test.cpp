@@ -1,0 +1,250 @@
+#include "shell/console.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "headless_fixture.h"
+
+namespace vlx {
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  explicit ConsoleTest(std::vector<Key> keys = {}) : platform_(std::move(keys)), console_(platform_.platform) {}
+
+  std::string RowText(int row) {
+    std::string text;
+    for (const Cell& cell : console_.Cells()[row - 1]) text += static_cast<char>(cell.code);
+    return text;
+  }
+  void ExpectCursor(int row, int column) {
+    EXPECT_EQ(console_.CursorRow(), row);
+    EXPECT_EQ(console_.CursorColumn(), column);
+  }
+
+  HeadlessPlatform platform_;
+  Console console_;
+};
+
+TEST_F(ConsoleTest, FullRuleThenEndLineLeavesOneEmptyRow) {
+  console_.MoveCursor(3, 1);
+  console_.PutText(std::string(80, '\xC4'));
+  ExpectCursor(4, 1);
+  console_.EndLine();
+  ExpectCursor(5, 1);
+  EXPECT_EQ(RowText(3), std::string(80, '\xC4'));
+  EXPECT_EQ(RowText(4), std::string(80, ' '));
+}
+
+TEST_F(ConsoleTest, CharacterInColumn80WrapsAtOnceAboveRow24) {
+  console_.MoveCursor(5, 80);
+  console_.PutText("\xBA");
+  ExpectCursor(6, 1);
+  EXPECT_EQ(console_.At(5, 80).code, 0xBA);
+}
+
+TEST_F(ConsoleTest, FullLineOnRow24ThenEndLineScrollsOnce) {
+  console_.MoveCursor(2, 1);
+  console_.PutText("marker");
+  console_.MoveCursor(24, 1);
+  console_.PutText(std::string(80, 'x'));
+  ExpectCursor(24, 80);  // the wrap is pending: nothing scrolled yet
+  EXPECT_EQ(RowText(2).substr(0, 6), "marker");
+  console_.EndLine();
+  ExpectCursor(24, 1);
+  EXPECT_EQ(RowText(1).substr(0, 6), "marker");
+  EXPECT_EQ(RowText(23), std::string(80, 'x'));
+  EXPECT_EQ(RowText(24), std::string(80, ' '));
+}
+
+TEST_F(ConsoleTest, PendingWrapOnRow24ScrollsBeforeTheNextCharacter) {
+  console_.MoveCursor(24, 80);
+  console_.PutText("ab");
+  EXPECT_EQ(console_.At(23, 80).code, 'a');
+  EXPECT_EQ(console_.At(24, 1).code, 'b');
+  ExpectCursor(24, 2);
+}
+
+TEST_F(ConsoleTest, MoveCursorCancelsPendingWrap) {
+  console_.MoveCursor(1, 1);
+  console_.PutText("top");
+  console_.MoveCursor(24, 80);
+  console_.PutText("z");
+  console_.MoveCursor(10, 10);
+  console_.PutText("q");
+  EXPECT_EQ(RowText(1).substr(0, 3), "top");
+  EXPECT_EQ(console_.At(24, 80).code, 'z');
+}
+
+TEST_F(ConsoleTest, EndLineOnRow25ScrollsRows1To24AndKeepsRow25) {
+  console_.MoveCursor(25, 1);
+  console_.PutText("bar");
+  console_.MoveCursor(24, 1);
+  console_.PutText("last");
+  console_.MoveCursor(25, 4);
+  console_.EndLine();
+  ExpectCursor(24, 1);
+  EXPECT_EQ(RowText(23).substr(0, 4), "last");
+  EXPECT_EQ(RowText(25).substr(0, 3), "bar");
+}
+
+struct TabCase {
+  int start_column;
+  int target;
+  int end_row;
+  int end_column;
+  int blanks_on_next_row;
+};
+
+class TabToTest : public ConsoleTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabToTest, WritesBlanksOrEndsTheLineFirst) {
+  const TabCase c = GetParam();
+  for (int row = 3; row <= 4; ++row) {
+    console_.MoveCursor(row, 1);
+    console_.PutText(std::string(80, '#'));
+  }
+  console_.MoveCursor(3, c.start_column);
+  console_.TabTo(c.target);
+  ExpectCursor(c.end_row, c.end_column);
+  EXPECT_EQ(RowText(4).substr(0, c.blanks_on_next_row), std::string(c.blanks_on_next_row, ' '));
+  EXPECT_EQ(RowText(4)[c.blanks_on_next_row], '#');
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, TabToTest,
+                         ::testing::Values(TabCase{1, 30, 3, 30, 0}, TabCase{30, 30, 4, 30, 29},
+                                           TabCase{40, 30, 4, 30, 29}, TabCase{29, 30, 3, 30, 0}));
+
+TEST_F(ConsoleTest, TabToFromColumn1WritesTwentyNineBlanks) {
+  console_.MoveCursor(3, 1);
+  console_.PutText(std::string(80, '#'));
+  console_.MoveCursor(3, 1);
+  console_.TabTo(30);
+  EXPECT_EQ(RowText(3).substr(0, 30), std::string(29, ' ') + "#");
+}
+
+struct ControlCase {
+  const char* name;
+  int row, column;
+  char code;
+  int end_row, end_column;
+};
+
+class ControlCharacterTest : public ConsoleTest,
+                             public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlCharacterTest, MovesTheCursor) {
+  const ControlCase c = GetParam();
+  console_.MoveCursor(c.row, c.column);
+  console_.PutText(std::string(1, c.code));
+  ExpectCursor(c.end_row, c.end_column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ControlCharacterTest,
+    ::testing::Values(ControlCase{"TabFrom1", 5, 1, 9, 5, 9}, ControlCase{"TabFrom9", 5, 9, 9, 5, 17},
+                      ControlCase{"TabFrom70", 5, 70, 9, 5, 73},
+                      ControlCase{"TabFrom73", 5, 73, 9, 6, 1},
+                      ControlCase{"TabFrom79", 5, 79, 9, 6, 1},
+                      ControlCase{"LineFeed", 5, 40, 10, 6, 1},
+                      ControlCase{"Return", 5, 40, 13, 6, 1}, ControlCase{"Home", 5, 40, 11, 1, 1},
+                      ControlCase{"RightWithinRow", 5, 40, 28, 5, 41},
+                      ControlCase{"RightFrom80", 5, 80, 28, 6, 1},
+                      ControlCase{"RightNotBelow24", 24, 80, 28, 24, 80},
+                      ControlCase{"LeftWithinRow", 5, 40, 29, 5, 39},
+                      ControlCase{"LeftFrom1", 5, 1, 29, 4, 80},
+                      ControlCase{"LeftAtHome", 1, 1, 29, 1, 1}, ControlCase{"Up", 5, 40, 30, 4, 40},
+                      ControlCase{"UpOnRow1", 1, 40, 30, 1, 40},
+                      ControlCase{"Down", 5, 40, 31, 6, 40},
+                      ControlCase{"DownOnRow24", 24, 40, 31, 24, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsoleTest, BellBeepsAndFormFeedClears) {
+  console_.PutText("abc\x07");
+  EXPECT_EQ(platform_.speaker.Beeps(), 1);
+  EXPECT_EQ(console_.At(1, 4).code, ' ');
+  console_.SetColors(14, 4);
+  console_.MoveCursor(7, 7);
+  console_.PutText("\x0C");
+  ExpectCursor(1, 1);
+  EXPECT_EQ(console_.At(1, 1), (Cell{32, 14, 4}));
+  EXPECT_EQ(console_.At(25, 80), (Cell{32, 14, 4}));
+}
+
+TEST_F(ConsoleTest, GlyphsTakeTheCurrentColoursAndKeepThemAfterAChange) {
+  console_.SetColors(31, 12);
+  console_.PutText("\x01");  // code 1 is a glyph, not a control character
+  console_.SetColors(2, 3);
+  EXPECT_EQ(console_.At(1, 1), (Cell{1, 31, 12}));
+  EXPECT_EQ(console_.At(1, 2), (Cell{32, 7, 0}));
+}
+
+class ConsoleKeysTest : public ConsoleTest {
+ protected:
+  ConsoleKeysTest() : ConsoleTest(testing::Keys("<F1><F1>x")) {}
+};
+
+TEST_F(ConsoleKeysTest, PollKeyGivesScanCodeWaitKeyOnlyZero) {
+  EXPECT_EQ(console_.PollKey(), std::string("\0;", 2));
+  EXPECT_EQ(console_.WaitKey(), '\0');
+  EXPECT_EQ(console_.WaitKey(), 'x');
+  EXPECT_EQ(console_.PollKey(), "");
+}
+
+struct ReadLineCase {
+  const char* name;
+  const char* keys;
+  std::string result;
+  std::string echo;  // what row 1 shows from the start column on
+};
+
+class ReadLineTest : public ::testing::TestWithParam<ReadLineCase> {};
+
+TEST_P(ReadLineTest, EditsAndEchoes) {
+  const ReadLineCase c = GetParam();
+  HeadlessPlatform platform(testing::Keys(c.keys));
+  Console console(platform.platform);
+  console.SetCursorVisible(false);
+  console.MoveCursor(1, 5);
+  EXPECT_EQ(console.ReadLine(false), c.result);
+  std::string shown;
+  for (int column = 5; column < 5 + static_cast<int>(c.echo.size()); ++column) {
+    shown += static_cast<char>(console.At(1, column).code);
+  }
+  EXPECT_EQ(shown, c.echo);
+  EXPECT_FALSE(console.CursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReadLineTest,
+    ::testing::Values(ReadLineCase{"Plain", "abc<Enter>", "abc", "abc "},
+                      ReadLineCase{"Backspace", "ab<BS>c<Enter>", "ac", "ac  "},
+                      ReadLineCase{"LeftArrowErases", "ab<Left><Enter>", "a", "a  "},
+                      ReadLineCase{"BackspaceWhenEmpty", "<BS><BS>x<Enter>", "x", "x "},
+                      ReadLineCase{"EscErasesAll", "abc<Esc>d<Enter>", "d", "d   "},
+                      ReadLineCase{"KeyWithoutCharacter", "<F1>a<Enter>", std::string("\0a", 2),
+                                   std::string("\0a", 2)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadLine, TakesAtMost255CharactersAndEndsTheLineWhenAsked) {
+  HeadlessPlatform platform(testing::Keys(std::string(300, '7') + "<Enter>"));
+  Console console(platform.platform);
+  console.MoveCursor(3, 1);
+  EXPECT_EQ(console.ReadLine(true), std::string(255, '7'));
+  EXPECT_EQ(console.CursorRow(), 7);  // 255 characters fill rows 3 to 6
+  EXPECT_EQ(console.CursorColumn(), 1);
+}
+
+TEST(ReadLine, WithoutEndLineTheCursorStaysBehindTheText) {
+  HeadlessPlatform platform(testing::Keys("s<Enter>"));
+  Console console(platform.platform);
+  console.MoveCursor(1, 34);
+  console.ReadLine(false);
+  EXPECT_EQ(console.CursorRow(), 1);
+  EXPECT_EQ(console.CursorColumn(), 35);
+}
+
+}  // namespace
+}  // namespace vlx

@@ -1,0 +1,112 @@
+// The headless command line as tools outside the program use it.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "headless_fixture.h"
+
+namespace vlx {
+namespace {
+
+struct Output {
+  std::string text;
+  int status;
+};
+
+// Runs the program in a scratch folder with the given arguments.
+Output RunProgram(const testing::ScratchFolder& folder, const std::string& args) {
+  const std::string command =
+      "cd '" + folder.path().string() + "' && '" VLX_BINARY "' " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  Output out{"", -1};
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer;
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+TEST(HeadlessCli, TextDumpIs25RowsAndTheBeepCount) {
+  testing::ScratchFolder folder;
+  const Output out = RunProgram(folder, "--headless --keys 'Z<Esc>'");
+  ASSERT_EQ(out.status, 0) << out.text;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(out.text.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_NE(lines[0].find("ELECTRICAL CALCULATIONS AND TABLES"), std::string::npos);
+  EXPECT_EQ(lines[1].rfind("╔", 0), 0u);
+  EXPECT_EQ(lines[25], "beeps 1");
+}
+
+TEST(HeadlessCli, JsonDumpCarriesTheWholeState) {
+  testing::ScratchFolder folder;
+  const Output out = RunProgram(folder, "--headless --keys 'S<F2>' --dump json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  const auto dump = nlohmann::json::parse(out.text);
+  EXPECT_EQ(dump["mode"], "text");
+  EXPECT_EQ(dump["ended"], false);
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 41 * 0.08 + 20);
+  EXPECT_EQ(dump["beeps"], 0);
+  EXPECT_EQ(dump["cursor"], (nlohmann::json{{"row", 25}, {"col", 80}, {"visible", false}}));
+  EXPECT_EQ(dump["codes"].size(), 25u);
+  EXPECT_EQ(dump["codes"][1][0], 201);
+  EXPECT_EQ(dump["fg"][9][2], 15);
+  EXPECT_EQ(dump["bg"][0][0], 7);
+  EXPECT_EQ(dump["text"][0].get<std::string>().substr(31, 16), "ELECTRONICS MENU");
+  EXPECT_EQ(dump["scheme"]["TextFg"], 7);
+  EXPECT_EQ(dump["scheme"]["RuleBg"], 0);
+  EXPECT_EQ(folder.ReadColorFile(), "7,0,15,0,0,7,7,0\r\n");
+}
+
+TEST(HeadlessCli, EndedRunAndStopTime) {
+  testing::ScratchFolder folder;
+  auto dump = nlohmann::json::parse(
+      RunProgram(folder, "--headless --skip-intro --keys '0S<Enter>' --dump json").text);
+  EXPECT_EQ(dump["ended"], true);
+  dump = nlohmann::json::parse(RunProgram(folder, "--headless --at 5 --dump json").text);
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 5);
+  EXPECT_EQ(dump["text"][2].get<std::string>().substr(27, 11), "Please wait");
+}
+
+TEST(HeadlessCli, KeysFileUsesTheSameNotation) {
+  testing::ScratchFolder folder;
+  std::ofstream(folder.path() / "keys.txt") << "<Esc>";
+  const Output out = RunProgram(folder, "--headless --skip-intro --keys-file keys.txt");
+  EXPECT_NE(out.text.find("ELECTRICAL CALCULATIONS AND TABLES"), std::string::npos);
+}
+
+TEST(HeadlessCli, BadArgumentsExitWithStatus2) {
+  testing::ScratchFolder folder;
+  for (const char* args : {"--headless --keys '<Bogus>'", "--headless --dump xml", "--frobnicate",
+                           "--headless --keys-file nowhere.txt", "--headless --at soon"}) {
+    const Output out = RunProgram(folder, args);
+    EXPECT_EQ(out.status, 2) << args;
+    EXPECT_EQ(out.text.rfind("voltarix: ", 0), 0u) << args;
+  }
+}
+
+TEST(HeadlessCli, VersionAndHelp) {
+  testing::ScratchFolder folder;
+  EXPECT_EQ(RunProgram(folder, "--version").text, "VOLTARIX Version 2.O\n");
+  const Output help = RunProgram(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.text.find("--headless"), std::string::npos);
+}
+
+TEST(HeadlessCli, NoTerminalMeansStatus2) {
+  testing::ScratchFolder folder;
+  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null; echo $?");
+  EXPECT_EQ(out.text.substr(out.text.size() - 2), "2\n");
+}
+
+}  // namespace
+}  // namespace vlx
