@@ -29,11 +29,10 @@ class PtyHarness {
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
     ok_ = openpty(&master_, &slave_, nullptr, nullptr, &size) == 0;
-    if (ok_) drain_ = std::thread([this] { Drain(); });
+    if (ok_) StartDraining();
   }
   ~PtyHarness() {
-    stop_ = true;
-    if (drain_.joinable()) drain_.join();
+    StopDraining();
     if (ok_) {
       close(master_);
       close(slave_);
@@ -43,6 +42,15 @@ class PtyHarness {
   PtyHarness& operator=(const PtyHarness&) = delete;
 
   bool ok() const { return ok_; }
+
+  // Forks with the drain thread stopped, so that the child inherits no
+  // lock held by it (the allocator's, above all); the parent drains again.
+  pid_t Fork() {
+    StopDraining();
+    const pid_t child = fork();
+    if (child != 0) StartDraining();
+    return child;
+  }
   int slave() const { return slave_; }
 
   // Types bytes as if at the keyboard.
@@ -83,6 +91,14 @@ class PtyHarness {
   std::size_t total_bytes() const { return total_; }
 
  private:
+  void StartDraining() {
+    stop_ = false;
+    drain_ = std::thread([this] { Drain(); });
+  }
+  void StopDraining() {
+    stop_ = true;
+    if (drain_.joinable()) drain_.join();
+  }
   void Drain() {
     char buffer[65536];
     while (!stop_) {

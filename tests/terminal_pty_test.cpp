@@ -127,7 +127,7 @@ class TerminalEndingTest : public ::testing::TestWithParam<EndingCase> {};
 TEST_P(TerminalEndingTest, RestoresTheTerminal) {
   PtyHarness pty(25, 80);
   ASSERT_TRUE(pty.ok());
-  const pid_t child = fork();
+  const pid_t child = pty.Fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     auto front_end = OpenOnPty(pty);
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaints) {
   PtyHarness pty(25, 80);
   ASSERT_TRUE(pty.ok());
-  const pid_t child = fork();
+  const pid_t child = pty.Fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     setpgid(0, 0);  // a group of its own, so that the stop is never ignored
