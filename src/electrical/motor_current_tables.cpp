@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/topic_key_loop.h"
 
@@ -90,10 +91,7 @@ void PrintRule(Session& s, int row, std::string_view rule) {
 }  // namespace
 
 Destination SinglePhaseMotorTable(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kSinglePhaseTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kSinglePhaseTitle);
   PrintRule(s, 2, s.rules.single_line);
   s.PrintAt(3, 1, " Horsepower");
   s.PrintAt(3, k115vColumn, "115v");

@@ -8,7 +8,7 @@
 #include "electrical/code_note.h"
 #include "electrical/wire_ampacity.h"
 #include "shell/chrome.h"
-#include "shell/double_frame.h"
+#include "shell/double_box.h"
 #include "shell/electrical_key_bars.h"
 #include "shell/topic_key_loop.h"
 #include "shell/topic_screen.h"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
@@ -50,10 +51,7 @@ double SpeakerTap(double line_volts, double amplifier_watts, double speakers, Ta
 }
 
 Destination LoudspeakerTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
   const double line_volts = AskUntil(s, {3, 20, "Enter amplifier output voltage (25 or 70): "},
                                      IsLineVoltage, Reask::BlankAt(3, 1, 79));
   const double amplifier_watts =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
@@ -24,10 +25,7 @@ std::string ResistorPrompt(int k) {
 double AddParallel(double total_before, double added) { return 1 / (1 / added + 1 / total_before); }
 
 Destination ParallelResistorTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
   double total = 0;
   for (int k = 1; k <= kMaxParallelResistors; ++k) {
     const int row = k + 2;

@@ -1,5 +1,6 @@
 #include "electronics/resistor_color_code.h"
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/topic_key_loop.h"
 
@@ -32,10 +33,7 @@ void WriteChart(Session& s) {
 }  // namespace
 
 Destination ResistorColorCodeTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
   WriteChart(s);
   ShowKeyBar(s, kKeyBar);
   return TopicKeyLoop(s,

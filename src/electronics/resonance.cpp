@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
@@ -28,10 +29,7 @@ double ResonantHz(double capacitance_farads, double inductance_henries) {
 }
 
 Destination ResonanceTopic(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 1, kTitle);
   const double capacitance = AskNumber(s, {3, 27, "Enter Capacitance in ufd: "}) / kMicro;
   const double inductance = AskNumber(s, {4, 27, "Enter Inductance in uH:   "}) / kMicro;
   s.PrintAt(6, 1, s.rules.single_line);

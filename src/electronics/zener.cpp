@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/single_precision.h"
@@ -25,10 +26,7 @@ double RoundHalfUp(double value, double scale) { return std::floor(value * scale
 
 // The opening screen: title bar and a key bar asking whether to go on.
 void DrawOpening(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 23, kTitle, Slot::BarFg, Slot::BarBg);
-  BlankBottomBar(s);
+  OpenTopicScreen(s, 23, kTitle);
   ShowKeyBar(s, kOpeningBar);
 }
 

@@ -14,4 +14,9 @@ void DrawDoubleBox(Session& s, int top_row, int left_column, int bottom_row, int
   s.PrintAt(bottom_row, left_column, "\xC8" + line + "\xBC");
 }
 
+void DrawDoubleFrame(Session& s, int bottom_row) {
+  s.Use(Slot::RuleFg, Slot::RuleBg);
+  DrawDoubleBox(s, 2, 1, bottom_row, 80);
+}
+
 }  // namespace vlx

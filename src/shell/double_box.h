@@ -10,4 +10,8 @@ namespace vlx {
 // is not written.
 void DrawDoubleBox(Session& s, int top_row, int left_column, int bottom_row, int right_column);
 
+// The frame of the menus and framed tables: corners and lines from row 2
+// to bottom_row over all 80 columns, in RuleFg on RuleBg (left in force).
+void DrawDoubleFrame(Session& s, int bottom_row);
+
 }  // namespace vlx

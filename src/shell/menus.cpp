@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/chrome.h"
-#include "shell/double_frame.h"
+#include "shell/double_box.h"
 #include "shell/topic_key_loop.h"
 
 namespace vlx {
