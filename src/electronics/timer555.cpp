@@ -1,0 +1,140 @@
+#include "electronics/timer555.h"
+
+#include <string>
+#include <string_view>
+
+#include "electronics/choice_box.h"
+#include "electronics/timer555_design.h"
+#include "electronics/timer555_diagram.h"
+#include "shell/bottom_row_erase.h"
+#include "shell/chrome.h"
+#include "shell/choice_wait.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kEntryKeyBar =
+    " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ";
+constexpr std::string_view kMonostableQuestion = " Change any Values ? (Y/N)";
+constexpr std::string_view kAstableQuestion = " Do you want to re-calculate ? (Y/N)";
+
+constexpr double kMinimumDelaySeconds = 0.001;
+constexpr double kMinimumCapacitanceUf = 0.001;
+constexpr double kMaximumFrequencyHz = 200000;
+constexpr double kMinimumCapacitanceF = 0.000000001;
+
+// Title bar, the box with the two modes and the key bar.
+void DrawEntryScreen(Session& s) {
+  s.console.ClearScreen();
+  BlankTopBar(s);
+  s.PrintAt(1, 22, "555 INTEGRATED CIRCUIT TIMER DESIGN", Slot::BarFg, Slot::BarBg);
+  DrawChoiceBox(s, 3, 6);
+  s.Use(Slot::AccentFg, Slot::AccentBg);
+  s.PrintAt(4, 21, "M) Monostable mode (Time delay) ");
+  s.PrintAt(5, 21, "A) Astable mode    (Oscillator)");
+  s.Use(Slot::TextFg, Slot::TextBg);
+  BlankBottomBar(s);
+  ShowKeyBar(s, kEntryKeyBar);
+}
+
+// The heading of a calculation on row 8, underlined on row 9.
+void PrintCalculationHeading(Session& s, std::string_view heading) {
+  s.console.SetCursorVisible(true);
+  s.PrintAt(8, 25, heading);
+  s.PrintAt(9, 25, std::string(30, '\xC4'));
+}
+
+// The full-width rule on the cursor's row; the row after it stays empty.
+void PrintResultRule(Session& s) {
+  s.PrintAt(s.console.CursorRow(), 1, s.rules.single_line);
+  s.console.EndLine();
+}
+
+// Asks at the cursor's row; a refused value is asked again one row lower.
+double AskBelow(Session& s, int column, std::string_view prompt, const Accept& accept) {
+  return AskUntil(s, {0, column, prompt}, accept, Reask::NextRow());
+}
+
+// The result question: Esc leaves, Y starts again, N shows the drawing first.
+Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
+  const char key = AwaitChoice(s, "YN\x1b");
+  if (key == kEscKey) return Destination::ElectronicsMenu;
+  EraseBottomRow(s);
+  if (key == 'N') ShowTimerDiagram(s, values);
+  return Destination::Timer555;
+}
+
+Destination RunMonostable(Session& s) {
+  TimerDiagramValues values{.mode = TimerMode::Monostable};
+  PrintCalculationHeading(s, "555 TIMER-MONOSTABLE OPERATION");
+  s.console.MoveCursor(10, 1);
+  values.delay_seconds = AskBelow(s, 15, "Enter time delay in seconds (Must be = > .001): ",
+                                  AtLeast(kMinimumDelaySeconds));
+  values.capacitance_uf =
+      AskBelow(s, 15, "Enter test value of capacitance (ufd) (Must be = > .001): ",
+               AtLeast(kMinimumCapacitanceUf));
+  values.resistance_k = MonostableResistanceK(values.delay_seconds, values.capacitance_uf);
+  PrintResultRule(s);
+  PrintMaskedAt(s, s.console.CursorRow(), 33, "R=########.###", values.resistance_k);
+  s.console.PutText(" K \xEA");
+  s.console.EndLine();
+  BlankBottomBar(s);
+  s.console.SetCursorVisible(true);
+  ShowKeyBar(s, kMonostableQuestion, false);
+  return AnswerResultQuestion(s, values);
+}
+
+Destination RunAstable(Session& s) {
+  TimerDiagramValues values{.mode = TimerMode::Astable};
+  PrintCalculationHeading(s, "555 TIMER - ASTABLE OPERATION");
+  s.console.MoveCursor(10, 1);
+  // A frequency of 0 or below has no design: it is refused like one too high.
+  const double frequency =
+      AskBelow(s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ",
+               [](double f) { return f > 0 && f <= kMaximumFrequencyHz; });
+  const double duty_fraction =
+      AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ",
+               [](double percent) { return percent / 100 > 0.5; }) /
+      100;
+  values.capacitance_uf =
+      AskBelow(s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ",
+               [](double uf) { return 0.000001 * uf >= kMinimumCapacitanceF; });
+  const AstableDesign design =
+      DesignAstable(frequency, duty_fraction, 0.000001 * values.capacitance_uf);
+  values.ra_k = design.ra_k;
+  values.rb_k = design.rb_k;
+  values.frequency_hz = design.frequency_hz;
+  values.duty_percent = design.duty_percent;
+  PrintResultRule(s);
+  PrintMaskedAt(s, s.console.CursorRow(), 30, "RA= ########.####", values.ra_k);
+  s.console.PutText(" K Ohms");
+  s.console.EndLine();
+  PrintMaskedAt(s, s.console.CursorRow(), 30, "RB= ########.####", values.rb_k);
+  s.console.PutText(" K Ohms");
+  BlankBottomBar(s);
+  ShowKeyBar(s, kAstableQuestion);
+  return AnswerResultQuestion(s, values);
+}
+
+}  // namespace
+
+Destination Timer555Topic(Session& s) {
+  DrawEntryScreen(s);
+  switch (AwaitChoice(s, "MAE\x1b")) {
+    case 'M':
+      EraseBottomRow(s);
+      return RunMonostable(s);
+    case 'A':
+      EraseBottomRow(s);
+      return RunAstable(s);
+    case 'E':
+      return Destination::ElectronicsMenu;
+    default:
+      s.console.ClearScreen();
+      return Destination::ElectricalMenu;
+  }
+}
+
+}  // namespace vlx
