@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,19 +50,27 @@ class VirtualClock : public Clock {
   std::optional<double> stop_after_;
 };
 
+// Keeps no picture; an optional observer sees every frame handed to it.
 class NullDisplay : public Display {
  public:
-  void Present(const Frame&) override { ++presents_; }
+  using Observer = std::function<void(const Frame&)>;
+  explicit NullDisplay(Observer observer = {}) : observer_(std::move(observer)) {}
+  void Present(const Frame& frame) override {
+    ++presents_;
+    if (observer_) observer_(frame);
+  }
   long Presents() const { return presents_; }
 
  private:
   long presents_ = 0;
+  Observer observer_;
 };
 
 // The four together.
 struct HeadlessPlatform {
-  explicit HeadlessPlatform(std::vector<Key> keys, std::optional<double> stop_after = std::nullopt)
-      : keyboard(std::move(keys)), clock(stop_after) {}
+  explicit HeadlessPlatform(std::vector<Key> keys, std::optional<double> stop_after = std::nullopt,
+                            NullDisplay::Observer observer = {})
+      : keyboard(std::move(keys)), clock(stop_after), display(std::move(observer)) {}
   HeadlessKeyboard keyboard;
   HeadlessSpeaker speaker;
   VirtualClock clock;

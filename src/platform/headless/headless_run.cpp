@@ -8,7 +8,7 @@
 namespace vlx {
 
 HeadlessRun::HeadlessRun(const TopicTable& topics, HeadlessOptions options)
-    : platform_(std::move(options.keys), options.stop_after),
+    : platform_(std::move(options.keys), options.stop_after, std::move(options.on_present)),
       session_(platform_.platform, topics, std::move(options.session)) {}
 
 RunEnd HeadlessRun::Run() {

@@ -18,6 +18,7 @@ struct HeadlessOptions {
   std::vector<Key> keys;
   std::optional<double> stop_after;  // virtual seconds
   SessionOptions session;
+  NullDisplay::Observer on_present;  // sees each frame the program shows
 };
 
 // Why the run stopped.

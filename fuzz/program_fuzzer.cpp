@@ -1,0 +1,68 @@
+// Drives the whole program from arbitrary bytes turned into keys. A byte is
+// the key of that character, except 0, which makes the next byte the scan
+// code of a key without a character. Fails on a crash or sanitizer report,
+// on a screen that shows "inf" or "nan", and on a run that goes on for a long
+// stretch of virtual time without taking a key.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/topics.h"
+#include "fuzz/screen_checks.h"
+#include "platform/headless/headless_run.h"
+
+namespace {
+
+constexpr std::size_t kMaxKeys = 4096;
+
+char Lower(const vlx::Key& key) {
+  const char c = static_cast<char>(key.character);
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether adding key would make the user type "inf" or "nan" themselves,
+// which an echoing prompt rightly shows.
+bool SpellsNonNumber(const std::vector<vlx::Key>& keys, const vlx::Key& key) {
+  if (keys.size() < 2) return false;
+  const std::string last{Lower(keys[keys.size() - 2]), Lower(keys.back()), Lower(key)};
+  return last == "inf" || last == "nan";
+}
+
+std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
+  std::vector<vlx::Key> keys;
+  for (std::size_t i = 0; i < size && keys.size() < kMaxKeys; ++i) {
+    if (data[i] == 0 && i + 1 < size) {
+      keys.push_back({0, data[++i]});
+    } else if (!SpellsNonNumber(keys, {data[i], 0})) {
+      keys.push_back({data[i], 0});
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vlx::HeadlessOptions options;
+  options.keys = KeysFrom(data, size);
+  options.session.show_intro = false;
+  options.session.color_file = "fuzz-VLXCOLOR.DAT";
+  vlx::fuzz::HangWatch watch;
+  vlx::HeadlessRun* current = nullptr;
+  options.on_present = [&](const vlx::Frame& frame) {
+    if (const auto bad = vlx::fuzz::NonNumberOnScreen(frame)) {
+      std::fprintf(stderr, "screen shows \"%s\"\n", bad->c_str());
+      std::abort();
+    }
+    if (current != nullptr && watch.Stuck(current->Elapsed(), current->KeysLeft())) {
+      std::fprintf(stderr, "no key taken for %.0f virtual seconds\n", watch.Limit());
+      std::abort();
+    }
+  };
+  vlx::HeadlessRun run(vlx::AllTopics(), std::move(options));
+  current = &run;
+  run.Run();
+  return 0;
+}

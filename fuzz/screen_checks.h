@@ -1,0 +1,49 @@
+// Checks the fuzzer and the soak make on every frame the program shows.
+#pragma once
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "shell/frame.h"
+
+namespace vlx::fuzz {
+
+// A word "inf", "nan" or "infinity" (any case) shown anywhere on screen.
+inline std::optional<std::string> NonNumberOnScreen(const Frame& frame) {
+  for (const CellRow& row : frame.cells) {
+    std::string word;
+    for (int i = 0; i <= kColumns; ++i) {
+      const unsigned char c = i < kColumns ? row[i].code : ' ';
+      if (std::isalpha(c)) {
+        word += static_cast<char>(std::tolower(c));
+        continue;
+      }
+      if (word == "inf" || word == "nan" || word == "infinity") return word;
+      word.clear();
+    }
+  }
+  return std::nullopt;
+}
+
+// Notices a run that lets a long stretch of virtual time pass without
+// taking a key: a wait that never ends, or a loop of delays.
+class HangWatch {
+ public:
+  bool Stuck(double elapsed, std::size_t keys_left) {
+    if (keys_left != keys_left_) {
+      keys_left_ = keys_left;
+      since_ = elapsed;
+      return false;
+    }
+    return elapsed - since_ > kLimit;
+  }
+  double Limit() const { return kLimit; }
+
+ private:
+  static constexpr double kLimit = 600;
+  std::size_t keys_left_ = static_cast<std::size_t>(-1);
+  double since_ = 0;
+};
+
+}  // namespace vlx::fuzz
