@@ -31,7 +31,8 @@ TEST(PadDesign, WorkedExamplesGiveTheirArmsInTenthsOfAnOhm) {
   };
   for (const Designed& c : cases) {
     const auto design = DesignPad(c.type, c.entries);
-    ASSERT_TRUE(design.has_value()) << static_cast<int>(c.type) << " at " << c.entries.attenuation_db;
+    ASSERT_TRUE(design.has_value())
+        << static_cast<int>(c.type) << " at " << c.entries.attenuation_db;
     EXPECT_EQ(ArmsOf(c.type, *design), c.arms)
         << static_cast<int>(c.type) << " at " << c.entries.attenuation_db;
   }

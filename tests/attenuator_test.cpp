@@ -2,12 +2,17 @@
 
 #include <string>
 
-#include "headless_fixture.h"
+#include "topic_screen_checks.h"
 
 namespace vlx {
 namespace {
 
+using testing::Blanks;
+using testing::DistinctColors;
+using testing::ExpectEndings;
 using testing::Screen;
+using testing::ShowsElectricalMenu;
+using testing::ShowsElectronicsMenu;
 
 constexpr const char* kTitleBar =
     " ATTENUATOR DESIGN (100 db Max)                  T-PAD   H-PAD   PI-PAD   O-PAD ";
@@ -15,21 +20,9 @@ constexpr const char* kEntryBar =
     " [Select 1-4]            [M] Electronic menu             [ESC] Electrical menu ";
 constexpr const char* kRefusal = "More attenuation is required ! [Press any key to re-input]";
 
-std::string Blanks(int n) { return std::string(n, ' '); }
-
-bool ShowsElectronicsMenu(const Screen& s) { return s.Text(1, 32, 16) == "ELECTRONICS MENU"; }
-bool ShowsElectricalMenu(const Screen& s) {
-  return s.Text(1, 25, 34) == "ELECTRICAL CALCULATIONS AND TABLES";
-}
 // The entry screen waiting for a pad type, with nothing below its box.
 bool ShowsEntryScreen(const Screen& s) {
   return s.Row(1) == kTitleBar && s.Text(25, 1, 79) == kEntryBar && s.Row(10) == Blanks(80);
-}
-
-std::shared_ptr<testing::ScratchFolder> DistinctColors() {
-  auto folder = std::make_shared<testing::ScratchFolder>();
-  folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
-  return folder;
 }
 
 TEST(AttenuatorEntry, DrawsTitleBoxPadsAndKeyBarInTheirSlots) {
@@ -59,22 +52,12 @@ TEST(AttenuatorEntry, DrawsTitleBoxPadsAndKeyBarInTheirSlots) {
 }
 
 TEST(AttenuatorEntry, KeysLeadToTheMenusAndOthersBeep) {
-  struct Case {
-    const char* keys;
-    bool (*shows)(const Screen&);
-    long beeps;
-  };
-  const Case cases[] = {
+  ExpectEndings({
       {"BM", ShowsElectronicsMenu, 0},
       {"Bm", ShowsElectronicsMenu, 0},
       {"B<Esc>", ShowsElectricalMenu, 0},
       {"B05e<F1><Enter>", ShowsEntryScreen, 5},
-  };
-  for (const Case& c : cases) {
-    Screen s(c.keys);
-    EXPECT_TRUE(c.shows(s)) << c.keys;
-    EXPECT_EQ(s.Beeps(), c.beeps) << c.keys;
-  }
+  });
 }
 
 TEST(AttenuatorPadScreen, EachPadNamesItselfAndAsksTheSameThreeValues) {

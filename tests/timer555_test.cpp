@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "headless_fixture.h"
+#include "topic_screen_checks.h"
 
 namespace vlx {
 namespace {
 
+using testing::Blanks;
+using testing::DistinctColors;
+using testing::ExpectEndings;
 using testing::Screen;
+using testing::ShowsElectricalMenu;
+using testing::ShowsElectronicsMenu;
 
 constexpr const char* kEntryBar =
     " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ";
@@ -21,27 +26,16 @@ constexpr const char* kDutyPrompt = "Enter percent duty cycle (Must be > 50%): "
 constexpr const char* kAstableCapacitancePrompt =
     "Enter value of capacitance to try (ufd) (Must be = > .001): ";
 
-std::string Blanks(int n) { return std::string(n, ' '); }
 std::string Repeated(const std::string& glyph, int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += glyph;
   return text;
 }
 
-bool ShowsElectronicsMenu(const Screen& s) { return s.Text(1, 32, 16) == "ELECTRONICS MENU"; }
-bool ShowsElectricalMenu(const Screen& s) {
-  return s.Text(1, 25, 34) == "ELECTRICAL CALCULATIONS AND TABLES";
-}
 // The entry screen waiting for a mode, with nothing below its box.
 bool ShowsEntryScreen(const Screen& s) {
   return s.Text(1, 22, 35) == "555 INTEGRATED CIRCUIT TIMER DESIGN" &&
          s.Text(25, 1, 79) == kEntryBar && s.Row(8) == Blanks(80);
-}
-
-std::shared_ptr<testing::ScratchFolder> DistinctColors() {
-  auto folder = std::make_shared<testing::ScratchFolder>();
-  folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
-  return folder;
 }
 
 TEST(Timer555Entry, DrawsTitleBoxModesAndKeyBarInTheirSlots) {
@@ -69,23 +63,13 @@ TEST(Timer555Entry, DrawsTitleBoxModesAndKeyBarInTheirSlots) {
 }
 
 TEST(Timer555Entry, KeysLeadToTheMenusAndOthersBeep) {
-  struct Case {
-    const char* keys;
-    bool (*shows)(const Screen&);
-    long beeps;
-  };
-  const Case cases[] = {
+  ExpectEndings({
       {"AE", ShowsElectronicsMenu, 0},
       {"Ae", ShowsElectronicsMenu, 0},
       {"A<Esc>", ShowsElectricalMenu, 0},
       {"Ax5<F1><Down><Enter>", ShowsEntryScreen, 5},
       {"Ax<Esc>", ShowsElectricalMenu, 1},
-  };
-  for (const Case& c : cases) {
-    Screen s(c.keys);
-    EXPECT_TRUE(c.shows(s)) << c.keys;
-    EXPECT_EQ(s.Beeps(), c.beeps) << c.keys;
-  }
+  });
 }
 
 TEST(Timer555Monostable, OneSecondAndTenMicrofarads) {
@@ -133,23 +117,18 @@ TEST(Timer555Monostable, ValuesBelowAThousandthAreAskedAgainOneRowLower) {
   }
 }
 
-TEST(Timer555Monostable, ResultQuestionTakesYNAndEscOnly) {
-  struct Case {
-    const char* answer;
-    bool (*shows)(const Screen&);
-    long beeps;
-  };
-  const Case cases[] = {
-      {"y", ShowsEntryScreen, 0},
-      {"Y", ShowsEntryScreen, 0},
-      {"<Esc>", ShowsElectronicsMenu, 0},
-      {"q<F2><Esc>", ShowsElectronicsMenu, 2},
-  };
-  for (const Case& c : cases) {
-    Screen s(std::string("AM1<Enter>10<Enter>") + c.answer);
-    EXPECT_TRUE(c.shows(s)) << c.answer;
-    EXPECT_EQ(s.Beeps(), c.beeps) << c.answer;
-  }
+TEST(Timer555, ResultQuestionsTakeYNAndEscOnly) {
+  const std::string monostable = "AM1<Enter>10<Enter>";
+  const std::string astable = "Aa1000<Enter>60<Enter>.1<Enter>";
+  ExpectEndings({
+      {monostable + "y", ShowsEntryScreen, 0},
+      {monostable + "Y", ShowsEntryScreen, 0},
+      {monostable + "<Esc>", ShowsElectronicsMenu, 0},
+      {monostable + "q<F2><Esc>", ShowsElectronicsMenu, 2},
+      {astable + "Y", ShowsEntryScreen, 0},
+      {astable + "zy", ShowsEntryScreen, 1},
+      {astable + "<Esc>", ShowsElectronicsMenu, 0},
+  });
   Screen waiting("AM1<Enter>10<Enter>q");
   EXPECT_EQ(waiting.Beeps(), 1);
   EXPECT_EQ(waiting.Text(25, 1, 26), " Change any Values ? (Y/N)");
@@ -228,24 +207,6 @@ TEST(Timer555Astable, DutyCycleOfFullOrMoreShowsRbAsComputed) {
   }
 }
 
-TEST(Timer555Astable, ResultQuestionTakesYNAndEscOnly) {
-  struct Case {
-    const char* answer;
-    bool (*shows)(const Screen&);
-    long beeps;
-  };
-  const Case cases[] = {
-      {"Y", ShowsEntryScreen, 0},
-      {"zy", ShowsEntryScreen, 1},
-      {"<Esc>", ShowsElectronicsMenu, 0},
-  };
-  for (const Case& c : cases) {
-    Screen s(std::string("Aa1000<Enter>60<Enter>.1<Enter>") + c.answer);
-    EXPECT_TRUE(c.shows(s)) << c.answer;
-    EXPECT_EQ(s.Beeps(), c.beeps) << c.answer;
-  }
-}
-
 TEST(Timer555Astable, ManyRefusalsScrollTheScreenAndKeepBothResults) {
   std::string keys = "AA";
   for (int i = 0; i < 12; ++i) keys += "300000<Enter>";
@@ -257,7 +218,8 @@ TEST(Timer555Astable, ManyRefusalsScrollTheScreenAndKeepBothResults) {
 }
 
 TEST(Timer555, EscWhileTypingAValueLeavesForTheElectronicsMenu) {
-  for (const char* keys : {"AM1<Esc>", "AM1<Enter>5<Esc>", "AA<Esc>", "AA1000<Enter>60<Enter>.<Esc>"}) {
+  for (const char* keys :
+       {"AM1<Esc>", "AM1<Enter>5<Esc>", "AA<Esc>", "AA1000<Enter>60<Enter>.<Esc>"}) {
     Screen s(keys);
     EXPECT_TRUE(ShowsElectronicsMenu(s)) << keys;
   }

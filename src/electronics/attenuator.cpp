@@ -7,8 +7,8 @@
 #include "electronics/attenuator_design.h"
 #include "electronics/attenuator_diagrams.h"
 #include "electronics/choice_box.h"
-#include "shell/chrome.h"
 #include "shell/choice_wait.h"
+#include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/single_precision.h"
 #include "shell/topic_key_loop.h"
@@ -23,8 +23,7 @@ constexpr std::string_view kEntryKeyBar =
 constexpr std::string_view kRefusal = "More attenuation is required ! [Press any key to re-input]";
 
 constexpr std::array<std::string_view, 4> kPadChoices = {
-    "1. Unbalanced  T-pad", "2. Balanced    H-pad", "3. Unbalanced PI-pad",
-    "4. Balanced    O-pad"};
+    "1. Unbalanced  T-pad", "2. Balanced    H-pad", "3. Unbalanced PI-pad", "4. Balanced    O-pad"};
 
 // Pad screen titles, in the order of PadType.
 constexpr std::array<std::string_view, 4> kPadTitles = {

@@ -7,8 +7,8 @@
 #include "electronics/timer555_design.h"
 #include "electronics/timer555_diagram.h"
 #include "shell/bottom_row_erase.h"
-#include "shell/chrome.h"
 #include "shell/choice_wait.h"
+#include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
 
@@ -39,11 +39,13 @@ void DrawEntryScreen(Session& s) {
   ShowKeyBar(s, kEntryKeyBar);
 }
 
-// The heading of a calculation on row 8, underlined on row 9.
+// The heading of a calculation on row 8, underlined on row 9; the cursor
+// goes on to row 10.
 void PrintCalculationHeading(Session& s, std::string_view heading) {
   s.console.SetCursorVisible(true);
   s.PrintAt(8, 25, heading);
   s.PrintAt(9, 25, std::string(30, '\xC4'));
+  s.console.EndLine();
 }
 
 // The full-width rule on the cursor's row; the row after it stays empty.
@@ -69,12 +71,11 @@ Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
 Destination RunMonostable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Monostable};
   PrintCalculationHeading(s, "555 TIMER-MONOSTABLE OPERATION");
-  s.console.MoveCursor(10, 1);
-  values.delay_seconds = AskBelow(s, 15, "Enter time delay in seconds (Must be = > .001): ",
-                                  AtLeast(kMinimumDelaySeconds));
-  values.capacitance_uf =
-      AskBelow(s, 15, "Enter test value of capacitance (ufd) (Must be = > .001): ",
-               AtLeast(kMinimumCapacitanceUf));
+  values.delay_seconds = AskBelow(
+      s, 15, "Enter time delay in seconds (Must be = > .001): ", AtLeast(kMinimumDelaySeconds));
+  values.capacitance_uf = AskBelow(
+      s, 15,
+      "Enter test value of capacitance (ufd) (Must be = > .001): ", AtLeast(kMinimumCapacitanceUf));
   values.resistance_k = MonostableResistanceK(values.delay_seconds, values.capacitance_uf);
   PrintResultRule(s);
   PrintMaskedAt(s, s.console.CursorRow(), 33, "R=########.###", values.resistance_k);
@@ -89,18 +90,18 @@ Destination RunMonostable(Session& s) {
 Destination RunAstable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Astable};
   PrintCalculationHeading(s, "555 TIMER - ASTABLE OPERATION");
-  s.console.MoveCursor(10, 1);
   // A frequency of 0 or below has no design: it is refused like one too high.
   const double frequency =
-      AskBelow(s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ",
-               [](double f) { return f > 0 && f <= kMaximumFrequencyHz; });
-  const double duty_fraction =
-      AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ",
-               [](double percent) { return percent / 100 > 0.5; }) /
-      100;
-  values.capacitance_uf =
-      AskBelow(s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ",
-               [](double uf) { return 0.000001 * uf >= kMinimumCapacitanceF; });
+      AskBelow(s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ", [](double f) {
+        return f > 0 && f <= kMaximumFrequencyHz;
+      });
+  const double duty_fraction = AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ",
+                                        [](double percent) { return percent / 100 > 0.5; }) /
+                               100;
+  values.capacitance_uf = AskBelow(
+      s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ", [](double uf) {
+        return 0.000001 * uf >= kMinimumCapacitanceF;
+      });
   const AstableDesign design =
       DesignAstable(frequency, duty_fraction, 0.000001 * values.capacitance_uf);
   values.ra_k = design.ra_k;
