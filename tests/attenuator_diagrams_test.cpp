@@ -10,7 +10,7 @@
 namespace vlx {
 namespace {
 
-using testing::DistinctColors;
+using testing::DistinctColours;
 using testing::ExpectLabels;
 using testing::Label;
 using testing::Lit;
@@ -134,7 +134,7 @@ TEST(PadDiagram, EveryPadDrawsItsOwnResistorsAndLines) {
 }
 
 TEST(PadDiagram, AnyKeyReturnsToTheChoiceOfPadInTheTextColours) {
-  const auto folder = DistinctColors();
+  const auto folder = DistinctColours();
   for (const char* key : {"x", "<Esc>", "<Down>"}) {
     Screen s(PadKeys('4', "600", "600", "20") + key, false, folder);
     EXPECT_FALSE(s.run->console().GraphicsShown()) << key;

@@ -8,7 +8,7 @@ namespace vlx {
 namespace {
 
 using testing::Blanks;
-using testing::DistinctColors;
+using testing::DistinctColours;
 using testing::ExpectEndings;
 using testing::Screen;
 using testing::ShowsElectricalMenu;
@@ -26,7 +26,7 @@ bool ShowsEntryScreen(const Screen& s) {
 }
 
 TEST(AttenuatorEntry, DrawsTitleBoxPadsAndKeyBarInTheirSlots) {
-  Screen s("B", false, DistinctColors());
+  Screen s("B", false, DistinctColours());
   EXPECT_EQ(s.Row(1), kTitleBar);
   EXPECT_EQ(s.At(1, 1), (Cell{' ', 5, 6}));
   EXPECT_EQ(s.At(1, 2), (Cell{'A', 5, 6}));
@@ -70,7 +70,7 @@ TEST(AttenuatorPadScreen, EachPadNamesItselfAndAsksTheSameThreeValues) {
                         {'3', "UNBALANCED   PI-PAD"},
                         {'4', "BALANCED     O-PAD "}};
   for (const Case& c : cases) {
-    Screen s(std::string("B") + c.key + "600<Enter>150<Enter>", false, DistinctColors());
+    Screen s(std::string("B") + c.key + "600<Enter>150<Enter>", false, DistinctColours());
     EXPECT_EQ(s.Text(10, 30, 19), c.title) << c.key;
     EXPECT_EQ(s.Text(10, 29, 1), " ") << c.key;
     for (int column : {30, 48}) EXPECT_EQ(s.At(11, column).code, 196) << c.key;

@@ -9,7 +9,7 @@
 namespace vlx {
 namespace {
 
-using testing::DistinctColors;
+using testing::DistinctColours;
 using testing::ExpectLabels;
 using testing::Label;
 using testing::Lit;
@@ -93,7 +93,7 @@ TEST(Timer555Diagram, EachModeDrawsItsOwnTriggerTimingAndOutputParts) {
 }
 
 TEST(Timer555Diagram, AnyKeyReturnsToTheEntryScreenInTheTextColours) {
-  const auto folder = DistinctColors();
+  const auto folder = DistinctColours();
   for (const char* key : {"x", "<Esc>", "<F1>"}) {
     Screen s(std::string(kAstableKeys) + key, false, folder);
     EXPECT_FALSE(s.run->console().GraphicsShown()) << key;

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "repeated_text.h"
 #include "topic_screen_checks.h"
 
 namespace vlx {
 namespace {
 
 using testing::Blanks;
-using testing::DistinctColors;
+using testing::DistinctColours;
 using testing::ExpectEndings;
+using testing::Repeated;
 using testing::Screen;
 using testing::ShowsElectricalMenu;
 using testing::ShowsElectronicsMenu;
@@ -26,12 +28,6 @@ constexpr const char* kDutyPrompt = "Enter percent duty cycle (Must be > 50%): "
 constexpr const char* kAstableCapacitancePrompt =
     "Enter value of capacitance to try (ufd) (Must be = > .001): ";
 
-std::string Repeated(const std::string& glyph, int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += glyph;
-  return text;
-}
-
 // The entry screen waiting for a mode, with nothing below its box.
 bool ShowsEntryScreen(const Screen& s) {
   return s.Text(1, 22, 35) == "555 INTEGRATED CIRCUIT TIMER DESIGN" &&
@@ -39,7 +35,7 @@ bool ShowsEntryScreen(const Screen& s) {
 }
 
 TEST(Timer555Entry, DrawsTitleBoxModesAndKeyBarInTheirSlots) {
-  Screen s("A", false, DistinctColors());
+  Screen s("A", false, DistinctColours());
   EXPECT_EQ(s.At(1, 1), (Cell{' ', 6, 6}));
   EXPECT_EQ(s.Text(1, 22, 35), "555 INTEGRATED CIRCUIT TIMER DESIGN");
   EXPECT_EQ(s.At(1, 22), (Cell{'5', 5, 6}));
@@ -138,7 +134,7 @@ TEST(Timer555, ResultQuestionsTakeYNAndEscOnly) {
 TEST(Timer555Monostable, YesErasesTheQuestionRowInTextColoursBeforeStartingAgain) {
   // The erased row shows in the entry screen's colours only where the new key
   // bar does not reach: its column 80 keeps what was cleared.
-  Screen s("AM1<Enter>10<Enter>y", false, DistinctColors());
+  Screen s("AM1<Enter>10<Enter>y", false, DistinctColours());
   EXPECT_EQ(s.At(25, 80), (Cell{' ', 1, 2}));
   EXPECT_EQ(s.Text(25, 1, 79), kEntryBar);
 }

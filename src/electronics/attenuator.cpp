@@ -6,9 +6,9 @@
 
 #include "electronics/attenuator_design.h"
 #include "electronics/attenuator_diagrams.h"
-#include "electronics/choice_box.h"
-#include "shell/choice_wait.h"
+#include "shell/choice_screen.h"
 #include "shell/chrome.h"
+#include "shell/numbered_choice_screen.h"
 #include "shell/prompts.h"
 #include "shell/single_precision.h"
 #include "shell/topic_key_loop.h"
@@ -16,33 +16,26 @@
 namespace vlx {
 namespace {
 
-constexpr std::string_view kTitleBar =
-    " ATTENUATOR DESIGN (100 db Max)                  T-PAD   H-PAD   PI-PAD   O-PAD ";
-constexpr std::string_view kEntryKeyBar =
-    " [Select 1-4]            [M] Electronic menu             [ESC] Electrical menu ";
 constexpr std::string_view kRefusal = "More attenuation is required ! [Press any key to re-input]";
 
 constexpr std::array<std::string_view, 4> kPadChoices = {
     "1. Unbalanced  T-pad", "2. Balanced    H-pad", "3. Unbalanced PI-pad", "4. Balanced    O-pad"};
 
+constexpr ChoiceScreen kEntryScreen = {
+    .title_column = 1,
+    .title = " ATTENUATOR DESIGN (100 db Max)                  T-PAD   H-PAD   PI-PAD   O-PAD ",
+    .top_row = 3,
+    .left_column = 19,
+    .bottom_row = 8,
+    .right_column = 60,
+    .choice_column = 29,
+    .choices = kPadChoices,
+    .key_bar = " [Select 1-4]            [M] Electronic menu             [ESC] Electrical menu ",
+};
+
 // Pad screen titles, in the order of PadType.
 constexpr std::array<std::string_view, 4> kPadTitles = {
     "UNBALANCED    T-PAD", "BALANCED      H-PAD", "UNBALANCED   PI-PAD", "BALANCED     O-PAD"};
-
-// Title bar, the box with the four pads and the key bar.
-void DrawEntryScreen(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 1, kTitleBar, Slot::BarFg, Slot::BarBg);
-  DrawChoiceBox(s, 3, 8);
-  s.Use(Slot::AccentFg, Slot::AccentBg);
-  for (int i = 0; i < static_cast<int>(kPadChoices.size()); ++i) {
-    s.PrintAt(4 + i, 29, kPadChoices[i]);
-  }
-  s.Use(Slot::TextFg, Slot::TextBg);
-  BlankBottomBar(s);
-  ShowKeyBar(s, kEntryKeyBar);
-}
 
 // The three entries under the pad's title.
 PadEntries AskEntries(Session& s, PadType type) {
@@ -66,8 +59,9 @@ void RefuseDesign(Session& s) {
 }  // namespace
 
 Destination AttenuatorTopic(Session& s) {
-  DrawEntryScreen(s);
-  const char key = AwaitChoice(s, "1234M\x1b");
+  DrawChoiceScreen(s, kEntryScreen);
+  // Unlike other numbered choices, keys not offered here beep.
+  const char key = WaitForChoice(s, "1234M\x1b", OtherKeys::Beep);
   if (key == 'M') return Destination::ElectronicsMenu;
   if (key == kEscKey) {
     s.console.ClearScreen();

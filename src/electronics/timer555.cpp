@@ -1,22 +1,34 @@
 #include "electronics/timer555.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
-#include "electronics/choice_box.h"
 #include "electronics/timer555_design.h"
 #include "electronics/timer555_diagram.h"
-#include "shell/bottom_row_erase.h"
-#include "shell/choice_wait.h"
+#include "shell/choice_screen.h"
 #include "shell/chrome.h"
+#include "shell/erase_rows.h"
+#include "shell/numbered_choice_screen.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
 
 namespace vlx {
 namespace {
 
-constexpr std::string_view kEntryKeyBar =
-    " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ";
+constexpr std::array<std::string_view, 2> kModes = {"M) Monostable mode (Time delay) ",
+                                                    "A) Astable mode    (Oscillator)"};
+constexpr ChoiceScreen kEntryScreen = {
+    .title_column = 22,
+    .title = "555 INTEGRATED CIRCUIT TIMER DESIGN",
+    .top_row = 3,
+    .left_column = 19,
+    .bottom_row = 6,
+    .right_column = 60,
+    .choice_column = 21,
+    .choices = kModes,
+    .key_bar = " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ",
+};
 constexpr std::string_view kMonostableQuestion = " Change any Values ? (Y/N)";
 constexpr std::string_view kAstableQuestion = " Do you want to re-calculate ? (Y/N)";
 
@@ -24,20 +36,6 @@ constexpr double kMinimumDelaySeconds = 0.001;
 constexpr double kMinimumCapacitanceUf = 0.001;
 constexpr double kMaximumFrequencyHz = 200000;
 constexpr double kMinimumCapacitanceF = 0.000000001;
-
-// Title bar, the box with the two modes and the key bar.
-void DrawEntryScreen(Session& s) {
-  s.console.ClearScreen();
-  BlankTopBar(s);
-  s.PrintAt(1, 22, "555 INTEGRATED CIRCUIT TIMER DESIGN", Slot::BarFg, Slot::BarBg);
-  DrawChoiceBox(s, 3, 6);
-  s.Use(Slot::AccentFg, Slot::AccentBg);
-  s.PrintAt(4, 21, "M) Monostable mode (Time delay) ");
-  s.PrintAt(5, 21, "A) Astable mode    (Oscillator)");
-  s.Use(Slot::TextFg, Slot::TextBg);
-  BlankBottomBar(s);
-  ShowKeyBar(s, kEntryKeyBar);
-}
 
 // The heading of a calculation on row 8, underlined on row 9; the cursor
 // goes on to row 10.
@@ -61,9 +59,9 @@ double AskBelow(Session& s, int column, std::string_view prompt, const Accept& a
 
 // The result question: Esc leaves, Y starts again, N shows the drawing first.
 Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
-  const char key = AwaitChoice(s, "YN\x1b");
+  const char key = WaitForChoice(s, "YN\x1b", OtherKeys::Beep);
   if (key == kEscKey) return Destination::ElectronicsMenu;
-  EraseBottomRow(s);
+  EraseRows(s, 25, 25);
   if (key == 'N') ShowTimerDiagram(s, values);
   return Destination::Timer555;
 }
@@ -122,13 +120,13 @@ Destination RunAstable(Session& s) {
 }  // namespace
 
 Destination Timer555Topic(Session& s) {
-  DrawEntryScreen(s);
-  switch (AwaitChoice(s, "MAE\x1b")) {
+  DrawChoiceScreen(s, kEntryScreen);
+  switch (WaitForChoice(s, "MAE\x1b", OtherKeys::Beep)) {
     case 'M':
-      EraseBottomRow(s);
+      EraseRows(s, 25, 25);
       return RunMonostable(s);
     case 'A':
-      EraseBottomRow(s);
+      EraseRows(s, 25, 25);
       return RunAstable(s);
     case 'E':
       return Destination::ElectronicsMenu;

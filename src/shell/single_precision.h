@@ -1,5 +1,6 @@
-// Values kept in single precision. A double beyond the float range becomes
-// an infinity of its sign instead of an undefined conversion.
+// Values the screens hold in single precision: a double stored into a float
+// the way an IEEE machine rounds it, magnitudes beyond the float range
+// becoming infinite (shown as kUndefinedText) instead of undefined behaviour.
 #pragma once
 
 #include <cmath>
@@ -7,14 +8,13 @@
 
 namespace vlx {
 
-// x as a float; beyond the float range, +/- infinity.
-inline float ToSingle(double x) {
-  if (std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
-  if (std::fabs(x) > std::numeric_limits<float>::max()) {
+// The double rounded to single precision; too large a magnitude gives infinity.
+inline float ToSingle(double value) {
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
     const float infinity = std::numeric_limits<float>::infinity();
-    return x > 0 ? infinity : -infinity;
+    return value > 0 ? infinity : -infinity;
   }
-  return static_cast<float>(x);
+  return static_cast<float>(value);
 }
 
 }  // namespace vlx
