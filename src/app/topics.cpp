@@ -26,6 +26,8 @@
 #include "electronics/ammeter_shunt.h"
 #include "electronics/telemetry.h"
 #include "electronics/voltmeter_multiplier.h"
+#include "electronics/attenuator.h"
+#include "electronics/timer555.h"
 
 namespace vlx {
 
@@ -61,6 +63,8 @@ const TopicTable& AllTopics() {
       {Destination::Speed, &SpeedTopic},
       {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTable},
       {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTable},
+      {Destination::Timer555, &Timer555Topic},
+      {Destination::Attenuator, &AttenuatorTopic},
   };
   return table;
 }
