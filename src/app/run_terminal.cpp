@@ -1,12 +1,29 @@
+// `voltarix` in the user's terminal: the real program on the terminal
+// front end, which gives the terminal back when the program ends.
 #include "app/run_terminal.h"
 
 #include <iostream>
+#include <string>
+
+#include "app/topics.h"
+#include "platform/terminal/terminal_front_end.h"
+#include "shell/program.h"
 
 namespace vlx {
 
-int RunInTerminal(const CommandLine&) {
-  std::cerr << "voltarix: the terminal front end is not available in this build\n";
-  return 2;
+int RunInTerminal(const CommandLine& options) {
+  std::string error;
+  auto terminal = OpenTerminal(error);
+  if (!terminal) {
+    std::cerr << "voltarix: " << error << '\n';
+    return 2;
+  }
+  Platform platform = terminal->platform();
+  SessionOptions session_options;
+  session_options.show_intro = !options.skip_intro;
+  Session session(platform, AllTopics(), std::move(session_options));
+  RunProgram(session);
+  return 0;
 }
 
 }  // namespace vlx

@@ -1,0 +1,61 @@
+// Signals for a full-screen terminal program. Handlers only note what
+// arrived and write one byte to a pipe (the self-pipe trick), so the key
+// wait, which also watches that pipe, wakes at once and the front end
+// deals with the signal outside the handler: repaint after a resize or a
+// continue, stop for Ctrl+Z, restore the terminal and end for SIGINT,
+// SIGTERM and SIGHUP. A second ending signal before the first was dealt
+// with, and any fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
+// restore the terminal inside the handler with async-signal-safe calls
+// only (write of prepared bytes, tcsetattr) and then end the process by
+// the same signal. One relay exists at a time.
+#pragma once
+
+#include <termios.h>
+
+#include <csignal>
+#include <string_view>
+
+namespace vlx {
+
+// What arrived since the last look.
+struct PendingSignals {
+  bool resized = false;      // SIGWINCH
+  bool continued = false;    // SIGCONT
+  bool stop_requested = false;  // SIGTSTP
+  int ending_signal = 0;     // SIGINT, SIGTERM or SIGHUP, else 0
+};
+
+class SignalRelay {
+ public:
+  // Opens the pipe and installs the handlers.
+  SignalRelay();
+  // Puts the earlier handlers back and closes the pipe.
+  ~SignalRelay();
+  SignalRelay(const SignalRelay&) = delete;
+  SignalRelay& operator=(const SignalRelay&) = delete;
+
+  // Readable whenever a signal has arrived that Take has not yet reported.
+  int wake_fd() const;
+  // Empties the pipe and reports (and forgets) what arrived.
+  PendingSignals Take();
+
+  // What to write to terminal fd, and which modes to set back, if the
+  // process dies without the orderly restore. bytes is copied (at most
+  // a few hundred are kept).
+  void SetEmergencyReset(int fd, std::string_view bytes, const termios& modes);
+  // Forgets the emergency reset (the terminal was restored in order).
+  void ClearEmergencyReset();
+  // Writes the emergency reset now if one is set, then forgets it.
+  static void EmergencyReset();
+
+  // Stops the process as Ctrl+Z does; returns once it is continued.
+  void StopProcess();
+  // Ends the process by sig with that signal's default action.
+  [[noreturn]] void EndBy(int sig);
+
+ private:
+  void Install(int sig, void (*handler)(int));
+  void Uninstall(int sig);
+};
+
+}  // namespace vlx

@@ -1,0 +1,108 @@
+// Waiting for keys, time and signals.
+#include "platform/terminal/terminal_events.h"
+
+#include <curses.h>
+#include <poll.h>
+
+#include <array>
+#include <csignal>
+
+
+namespace vlx {
+namespace {
+
+// The time from now until deadline, never below zero.
+timespec Remaining(const timespec& deadline, const timespec& now) {
+  timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+  if (left.tv_nsec < 0) {
+    left.tv_nsec += 1'000'000'000;
+    --left.tv_sec;
+  }
+  if (left.tv_sec < 0) return {0, 0};
+  return left;
+}
+
+bool Reached(const timespec& deadline, const timespec& now) {
+  return now.tv_sec > deadline.tv_sec ||
+         (now.tv_sec == deadline.tv_sec && now.tv_nsec >= deadline.tv_nsec);
+}
+
+}  // namespace
+
+TerminalEvents::TerminalEvents(TerminalSession& session, TerminalDisplay& display)
+    : session_(session), display_(display) {}
+
+void TerminalEvents::Pump() {
+  HandleSignals();
+  ReadKeys();
+}
+
+void TerminalEvents::WaitForKey() {
+  Pump();
+  while (keys_.empty()) {
+    WaitForActivity(nullptr);
+    Pump();
+  }
+}
+
+void TerminalEvents::WaitUntil(const timespec& deadline) {
+  Pump();
+  for (;;) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    if (Reached(deadline, now)) return;
+    const timespec left = Remaining(deadline, now);
+    WaitForActivity(&left);
+    Pump();
+  }
+}
+
+void TerminalEvents::WaitForActivity(const timespec* timeout) {
+  std::array<pollfd, 2> fds{{{session_.input_fd(), POLLIN, 0},
+                             {session_.signals().wake_fd(), POLLIN, 0}}};
+  if (ppoll(fds.data(), fds.size(), timeout, nullptr) <= 0) return;
+  // The terminal went away (its window closed): end as a hangup would.
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) session_.EndBy(SIGHUP);
+}
+
+void TerminalEvents::HandleSignals() {
+  const PendingSignals pending = session_.signals().Take();
+  if (pending.ending_signal != 0) session_.EndBy(pending.ending_signal);
+  if (pending.stop_requested) {
+    Suspend();
+  } else if (pending.resized || pending.continued) {
+    session_.UpdateSize();
+    display_.Repaint();
+  }
+}
+
+// Moves every key curses can give now into the queue.
+void TerminalEvents::ReadKeys() {
+  wint_t value = 0;
+  for (;;) {
+    const int status = wget_wch(stdscr, &value);
+    if (status == ERR) return;
+    const DecodedInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);
+    Act(input.action, input.key);
+  }
+}
+
+void TerminalEvents::Act(InputAction action, const Key& key) {
+  switch (action) {
+    case InputAction::kKey: keys_.push_back(key); break;
+    case InputAction::kInterrupt: session_.EndBy(SIGINT);
+    case InputAction::kSuspend: Suspend(); break;
+    case InputAction::kResize:
+      session_.UpdateSize();
+      display_.Repaint();
+      break;
+    case InputAction::kIgnore: break;
+  }
+}
+
+void TerminalEvents::Suspend() {
+  session_.Suspend();
+  display_.Repaint();
+}
+
+}  // namespace vlx

@@ -1,0 +1,154 @@
+// Starting and restoring curses on the terminal.
+#include "platform/terminal/terminal_session.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "shell/frame.h"
+
+namespace vlx {
+namespace {
+
+constexpr int kEscDelayMs = 50;
+
+// Glyphs go out as UTF-8: use the user's locale when it is UTF-8, else
+// the C.UTF-8 locale (terminals today expect UTF-8 either way).
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Appends terminfo string capability name, without padding marks.
+void AppendCapability(std::string& out, const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {}
+
+std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
+  int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  bool owns = true;
+  if (fd < 0) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+      error = "no terminal to run in (use --headless to run without one)";
+      return nullptr;
+    }
+    fd = STDIN_FILENO;
+    owns = false;
+  }
+  std::unique_ptr<TerminalSession> session(new TerminalSession(fd, owns));
+  if (!session->Start(nullptr, error)) return nullptr;
+  return session;
+}
+
+std::unique_ptr<TerminalSession> TerminalSession::OpenOn(int fd, const char* term_type,
+                                                         std::string& error) {
+  std::unique_ptr<TerminalSession> session(new TerminalSession(fd, false));
+  if (!session->Start(term_type, error)) return nullptr;
+  return session;
+}
+
+bool TerminalSession::Start(const char* term_type, std::string& error) {
+  if (tcgetattr(fd_, &saved_modes_) != 0) {
+    error = "cannot read the terminal's settings";
+    return false;
+  }
+  UseUtf8Characters();
+  // Both streams share the descriptor; curses reads and writes it itself.
+  out_ = fdopen(dup(fd_), "w");
+  in_ = fdopen(dup(fd_), "r");
+  if (out_ == nullptr || in_ == nullptr) {
+    error = "cannot open the terminal";
+    return false;
+  }
+  set_escdelay(kEscDelayMs);
+  screen_ = newterm(term_type, out_, in_);
+  if (screen_ == nullptr) {
+    error = "unknown terminal type; set TERM";
+    return false;
+  }
+  set_term(screen_);
+  active_ = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  if (has_colors()) start_color();
+  depth_ = DepthForColors(COLORS, has_colors());
+  ArmEmergencyReset();
+  return true;
+}
+
+// Prepares the bytes that undo curses' changes if we die abruptly.
+void TerminalSession::ArmEmergencyReset() {
+  std::string reset;
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) AppendCapability(reset, name);
+  signals_.SetEmergencyReset(fd_, reset, saved_modes_);
+}
+
+TerminalSession::~TerminalSession() {
+  Restore();
+  if (screen_ != nullptr) delscreen(screen_);
+  if (out_ != nullptr) std::fclose(out_);
+  if (in_ != nullptr) std::fclose(in_);
+  if (owns_fd_) close(fd_);
+}
+
+// Leaves curses and sets the saved modes back.
+void TerminalSession::Restore() {
+  signals_.ClearEmergencyReset();
+  if (!active_) return;
+  active_ = false;
+  endwin();
+  tcsetattr(fd_, TCSADRAIN, &saved_modes_);
+}
+
+bool TerminalSession::LargeEnough() const { return LINES >= kRows && COLS >= kColumns; }
+
+void TerminalSession::UpdateSize() {
+  winsize size{};
+  if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+}
+
+void TerminalSession::Suspend() {
+  signals_.ClearEmergencyReset();
+  endwin();
+  tcsetattr(fd_, TCSADRAIN, &saved_modes_);
+  signals_.StopProcess();
+  // Continued: curses takes the terminal again at the next refresh.
+  ArmEmergencyReset();
+  UpdateSize();
+}
+
+void TerminalSession::EndBy(int sig) {
+  Restore();
+  signals_.EndBy(sig);
+}
+
+}  // namespace vlx

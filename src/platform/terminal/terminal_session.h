@@ -1,0 +1,68 @@
+// One curses session on the user's terminal, from start to restore.
+// Opening it saves the terminal's modes, takes over the signals, and
+// starts curses in raw mode without echo, with keypad decoding, Esc
+// recognised within 50 ms and the alternate screen where the terminal
+// has one, so that afterwards the terminal shows what it showed before.
+// Every way out restores it: destruction, EndBy (Ctrl+C, SIGTERM,
+// SIGHUP), exit(), and fatal signals (through the signal relay).
+#pragma once
+
+#include <termios.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/terminal/color_mapping.h"
+#include "platform/terminal/signal_relay.h"
+
+struct screen;
+
+namespace vlx {
+
+class TerminalSession {
+ public:
+  // The controlling terminal (/dev/tty, else standard input and output
+  // when both are terminals); nullptr with a one-line reason if none.
+  static std::unique_ptr<TerminalSession> Open(std::string& error);
+  // A session on terminal fd (kept open by the caller) of the given
+  // terminfo type, e.g. a pseudo-terminal in a benchmark.
+  static std::unique_ptr<TerminalSession> OpenOn(int fd, const char* term_type,
+                                                 std::string& error);
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // The descriptor keys are read from.
+  int input_fd() const { return fd_; }
+  SignalRelay& signals() { return signals_; }
+  ColorDepth color_depth() const { return depth_; }
+  // Whether the terminal has room for the 80 x 25 screen.
+  bool LargeEnough() const;
+
+  // Takes the terminal's new size after a resize.
+  void UpdateSize();
+  // Gives the terminal back, stops like Ctrl+Z, and takes it again when
+  // continued; the caller repaints.
+  void Suspend();
+  // Restores the terminal and ends the process by signal sig.
+  [[noreturn]] void EndBy(int sig);
+
+ private:
+  TerminalSession(int fd, bool owns_fd);
+  bool Start(const char* term_type, std::string& error);
+  void ArmEmergencyReset();
+  void Restore();
+
+  int fd_;
+  bool owns_fd_;
+  std::FILE* out_ = nullptr;
+  std::FILE* in_ = nullptr;
+  screen* screen_ = nullptr;
+  termios saved_modes_{};
+  ColorDepth depth_ = ColorDepth::kNone;
+  bool active_ = false;
+  SignalRelay signals_;
+};
+
+}  // namespace vlx

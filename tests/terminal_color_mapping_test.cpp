@@ -1,0 +1,64 @@
+// PC colour numbers on curses terminals of each colour depth.
+#include "platform/terminal/color_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace vlx {
+namespace {
+
+TEST(CursesBaseColorTest, SwapsRedAndBlue) {
+  const short expected[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                             COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  for (int pc = 0; pc < 8; ++pc) EXPECT_EQ(CursesBaseColor(pc), expected[pc]) << "PC colour " << pc;
+}
+
+struct LookCase {
+  const char* name;
+  int fg, bg;
+  ColorDepth depth;
+  CellLook expected;
+};
+
+class LookOfTest : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(LookOfTest, MatchesThePcScreen) {
+  const LookCase& c = GetParam();
+  EXPECT_EQ(LookOf(c.fg, c.bg, c.depth), c.expected);
+}
+
+constexpr auto k16 = ColorDepth::kSixteen;
+constexpr auto k8 = ColorDepth::kEight;
+constexpr auto kMono = ColorDepth::kNone;
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, LookOfTest,
+    ::testing::Values(
+        LookCase{"GreyOnBlack", 7, 0, k16, {COLOR_WHITE, COLOR_BLACK, A_NORMAL}},
+        LookCase{"WhiteOnBlue", 15, 1, k16, {COLOR_WHITE + 8, COLOR_BLUE, A_NORMAL}},
+        LookCase{"DarkGrey", 8, 0, k16, {COLOR_BLACK + 8, COLOR_BLACK, A_NORMAL}},
+        LookCase{"LightBlue", 9, 0, k16, {COLOR_BLUE + 8, COLOR_BLACK, A_NORMAL}},
+        LookCase{"Yellow", 14, 0, k16, {COLOR_YELLOW + 8, COLOR_BLACK, A_NORMAL}},
+        LookCase{"LightRed", 12, 0, k16, {COLOR_RED + 8, COLOR_BLACK, A_NORMAL}},
+        LookCase{"Brown", 6, 0, k16, {COLOR_YELLOW, COLOR_BLACK, A_NORMAL}},
+        LookCase{"BlinkingWhite", 31, 0, k16, {COLOR_WHITE + 8, COLOR_BLACK, A_BLINK}},
+        LookCase{"BlinkingGrey", 23, 1, k16, {COLOR_WHITE, COLOR_BLUE, A_BLINK}},
+        LookCase{"Background9IsBlue", 14, 9, k16, {COLOR_YELLOW + 8, COLOR_BLUE, A_NORMAL}},
+        LookCase{"Background12IsRed", 15, 12, k16, {COLOR_WHITE + 8, COLOR_RED, A_NORMAL}},
+        LookCase{"Background15IsGrey", 0, 15, k16, {COLOR_BLACK, COLOR_WHITE, A_NORMAL}},
+        LookCase{"EightColourBrightIsBold", 14, 0, k8, {COLOR_YELLOW, COLOR_BLACK, A_BOLD}},
+        LookCase{"EightColourBlinkingWhite", 31, 4, k8,
+                 {COLOR_WHITE, COLOR_RED, A_BOLD | A_BLINK}},
+        LookCase{"EightColourDarkStaysPlain", 2, 7, k8, {COLOR_GREEN, COLOR_WHITE, A_NORMAL}},
+        LookCase{"MonoLitBackgroundReversed", 0, 7, kMono, {COLOR_WHITE, COLOR_BLACK, A_REVERSE}},
+        LookCase{"MonoBrightIsBold", 15, 0, kMono, {COLOR_WHITE, COLOR_BLACK, A_BOLD}}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+
+TEST(DepthForColorsTest, FollowsTheTerminal) {
+  EXPECT_EQ(DepthForColors(256, true), ColorDepth::kSixteen);
+  EXPECT_EQ(DepthForColors(16, true), ColorDepth::kSixteen);
+  EXPECT_EQ(DepthForColors(8, true), ColorDepth::kEight);
+  EXPECT_EQ(DepthForColors(0, false), ColorDepth::kNone);
+}
+
+}  // namespace
+}  // namespace vlx
