@@ -15,6 +15,9 @@
 #include "electronics/attenuator.h"
 #include "electronics/coax.h"
 #include "electronics/coil.h"
+#include "electrical/motor_current_tables.h"
+#include "electrical/motor_diagrams.h"
+#include "electrical/speed.h"
 #include "electronics/decibel.h"
 #include "electronics/loudspeaker.h"
 #include "electronics/ohms_law.h"
@@ -33,6 +36,11 @@ namespace vlx {
 
 const TopicTable& AllTopics() {
   static const TopicTable table = {
+      {Destination::UniversalMotor, &UniversalMotorDiagram},
+      {Destination::SplitPhaseMotor, &SplitPhaseMotorDiagram},
+      {Destination::CapacitorStartMotor, &CapacitorStartMotorDiagram},
+      {Destination::PscMotor, &PscMotorDiagram},
+      {Destination::ShadedPoleMotor, &ShadedPoleMotorDiagram},
       {Destination::Decibel, &DecibelTopic},
       {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},
       {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
