@@ -9,14 +9,15 @@
 
 namespace vlx::fuzz {
 
-// A word "inf", "nan" or "infinity" (any case) shown anywhere on screen.
+// A word "inf", "nan" or "infinity", as C++ prints values that are not
+// numbers, shown anywhere on screen.
 inline std::optional<std::string> NonNumberOnScreen(const Frame& frame) {
   for (const CellRow& row : frame.cells) {
     std::string word;
     for (int i = 0; i <= kColumns; ++i) {
       const unsigned char c = i < kColumns ? row[i].code : ' ';
       if (std::isalpha(c)) {
-        word += static_cast<char>(std::tolower(c));
+        word += static_cast<char>(c);
         continue;
       }
       if (word == "inf" || word == "nan" || word == "infinity") return word;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/chrome.h"
+#include "shell/double_box.h"
 #include "shell/topic_key_loop.h"
 
 namespace vlx {
@@ -63,18 +64,6 @@ constexpr std::string_view kElectronicsKeyBar =
 constexpr std::string_view kElectricalKeyBar =
     " [Select]                   [ESC] Electronics menu           [0] Return to DOS ";
 
-// The double-line frame from row 2 to the given bottom row, in the rule colours.
-void DrawFrame(Session& s, int bottom_row) {
-  s.Use(Slot::RuleFg, Slot::RuleBg);
-  const std::string bar(78, '\xCD');
-  s.PrintAt(2, 1, "\xC9" + bar + "\xBB");
-  for (int row = 3; row < bottom_row; ++row) {
-    s.PrintAt(row, 1, "\xBA");
-    s.PrintAt(row, 80, "\xBA");
-  }
-  s.PrintAt(bottom_row, 1, "\xC8" + bar + "\xBC");
-}
-
 // Item texts in the text colours, then their letters again in the accent colours.
 void DrawItems(Session& s, const std::array<MenuItem, 19>& items) {
   s.Use(Slot::TextFg, Slot::TextBg);
@@ -109,7 +98,7 @@ Destination ElectronicsMenu(Session& s) {
   s.key_choice.clear();
   BlankTopBar(s);
   s.PrintAt(1, 1, kElectronicsTitle, Slot::BarFg, Slot::BarBg);
-  DrawFrame(s, 23);
+  DrawDoubleFrame(s, 23);
   DrawItems(s, kElectronicsMenuItems);
   DrawMenuKeyBar(s, kElectronicsKeyBar);
   for (;;) {
@@ -129,7 +118,7 @@ Destination ElectricalMenu(Session& s) {
   s.active_menu = 2;
   s.console.ClearScreen();
   s.PrintAt(1, 1, kElectricalTitle, Slot::BarFg, Slot::BarBg);
-  DrawFrame(s, 16);
+  DrawDoubleFrame(s, 16);
   DrawItems(s, kElectricalMenuItems);
   s.Use(Slot::TextFg, Slot::TextBg);
   s.PrintAt(17, 26, std::string("VOLTARIX Version ") + kVersionText);

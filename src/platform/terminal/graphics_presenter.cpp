@@ -1,7 +1,7 @@
 // The text presenter of graphics frames.
 #include "platform/terminal/graphics_presenter.h"
 
-#include "platform/terminal/surface_braille.h"
+#include "graphics/surface_text_view.h"
 
 namespace vlx {
 namespace {

@@ -1,0 +1,56 @@
+#include "electrical/conductor_size.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "electrical/code_note.h"
+#include "electrical/wire_ampacity.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle =
+    "              ALLOWABLE AMP CAPACITIES OF INSULATED COPPER WIRE               ";
+constexpr std::string_view kScope =
+    "Ratings are for non-motor use and no more than 3 conductors in conduit/raceway";
+constexpr std::string_view kThwTypes =
+    "Types RH/RHW/RUH(14,2)/THW/THWN/XHHW For 14,12,10 ga: FEP/FEPB/RHH/THHN/XHHW";
+constexpr std::string_view kTwTypes = "Types RUW(14-2), T, TW";
+
+// The size found on a row, or the group's limit when the current exceeds it.
+void ShowSize(Session& s, int row, std::optional<std::string_view> size,
+              std::string_view limit_message) {
+  if (size) {
+    s.PrintAt(row, 28, "Minimum wire size= " + std::string(*size));
+  } else {
+    s.PrintAt(row, 24, limit_message);
+  }
+}
+
+}  // namespace
+
+Destination ConductorSizeTopic(Session& s) {
+  OpenTopicScreen(s, 1, kTitle);
+  s.PrintAt(2, 1, kScope);
+  s.PrintAt(3, 1, s.rules.equals);
+
+  const double amps = AskUntil(s, {4, 30, "Enter Amps: "}, Above(0), Reask::BlankAt(4, 1, 79));
+
+  s.PrintAt(5, 1, s.rules.equals);
+  s.PrintAt(6, 3, kThwTypes, Slot::AccentFg, Slot::AccentBg);
+  ShowSize(s, 8, SizeForAmpsThw(amps), "665 Amps is Maximum in table");
+  s.PrintAt(9, 1, s.rules.equals);
+  s.PrintAt(10, 3, kTwTypes, Slot::AccentFg, Slot::AccentBg);
+  ShowSize(s, 11, SizeForAmpsTw(amps), "560 Amps is Maximum in table");
+  ShowCodeNote(s);
+
+  ShowKeyBar(s, kElectricalResultBar);
+  return ElectricalResultLoop(s, Destination::ConductorSize, OtherKeys::Beep);
+}
+
+}  // namespace vlx

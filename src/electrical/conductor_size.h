@@ -1,0 +1,11 @@
+// Electrical menu item G: the smallest copper conductor for a current, for
+// the THW and the TW groups of insulation types.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+Destination ConductorSizeTopic(Session& s);
+
+}  // namespace vlx

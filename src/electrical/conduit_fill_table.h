@@ -1,0 +1,11 @@
+// Electrical menu item I: the largest number of type TW conductors of each
+// size allowed in conduit from 1/2 to 3 inches.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+Destination ConduitFillTable(Session& s);
+
+}  // namespace vlx

@@ -1,0 +1,49 @@
+#include "electrical/pump_horsepower.h"
+
+#include "shell/accept_between.h"
+#include "shell/chrome.h"
+#include "shell/electrical_key_bars.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
+
+namespace vlx {
+
+double RequiredPumpHorsepower(double gallons_per_minute, double head_feet,
+                              double specific_gravity, double efficiency) {
+  return head_feet * gallons_per_minute * specific_gravity / (efficiency * 3960);
+}
+
+namespace {
+
+// Results up to a thousandth of a horsepower are shown with six decimals.
+void ShowHorsepower(Session& s, double horsepower) {
+  if (horsepower > 0.001) {
+    PrintMaskedAt(s, 10, 21, "Required Horsepower= #####,.###", horsepower);
+  } else {
+    PrintMaskedAt(s, 10, 21, "Required Horsepower= .######", horsepower);
+  }
+}
+
+}  // namespace
+
+Destination PumpHorsepowerTopic(Session& s) {
+  OpenTopicScreen(s, 30, "CALCULATE HORSEPOWER");
+
+  const double gallons = AskUntil(s, {3, 21, "Enter Gallons Per Minute of Pump: "}, Above(0),
+                                  Reask::SamePlace());
+  const double head =
+      AskUntil(s, {4, 21, "Enter Head of Water in Feet: "}, Above(0), Reask::SamePlace());
+  const double gravity = AskUntil(s, {5, 21, "Enter Specific Gravity of Liquid (Water = 1): "},
+                                  Above(0), Reask::SamePlace());
+  const double efficiency = AskUntil(s, {6, 21, "Enter Pump Efficiency (.1 to 1): "},
+                                     Between(0.1, 1), Reask::SamePlace());
+
+  s.PrintAt(8, 1, s.rules.single_line);
+  ShowHorsepower(s, RequiredPumpHorsepower(gallons, head, gravity, efficiency));
+
+  ShowKeyBar(s, kElectricalResultBarMLeft);
+  return ElectricalResultLoop(s, Destination::PumpHorsepower, OtherKeys::Beep);
+}
+
+}  // namespace vlx

@@ -1,0 +1,16 @@
+// Electrical menu item E: the shaft horsepower a pump needs for a flow, a
+// head, a liquid's specific gravity and the pump's efficiency.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+// US gallons per minute and feet of head; 3960 gallon-feet per minute make
+// one horsepower with water.
+double RequiredPumpHorsepower(double gallons_per_minute, double head_feet,
+                              double specific_gravity, double efficiency);
+
+Destination PumpHorsepowerTopic(Session& s);
+
+}  // namespace vlx

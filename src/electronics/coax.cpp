@@ -1,0 +1,98 @@
+#include "electronics/coax.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "shell/accent_value.h"
+#include "shell/prompts.h"
+#include "shell/recalculate_prompt.h"
+#include "shell/single_precision.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr int kListColumn = 25;
+constexpr int kFirstListRow = 9;
+
+// Title and rule on a cleared screen.
+void DrawHeading(Session& s) {
+  s.console.ClearScreen();
+  s.PrintAt(1, 1, "               FIND CHARACTERISTIC IMPEDANCE OF COAXIAL CABLE");
+  s.console.EndLine();
+  s.PrintAt(2, 1, s.rules.equals, Slot::RuleFg, Slot::RuleBg);
+}
+
+struct Diameters {
+  double inner;
+  double outer;
+};
+
+// Asks both diameters until the inner is not the larger, each refusal with
+// a beep and a fresh screen.
+Diameters AskDiameters(Session& s) {
+  for (;;) {
+    DrawHeading(s);
+    Diameters d;
+    d.inner = AskNumber(s, {4, 1, "                Enter OUTSIDE diameter of INNER conductor: "});
+    d.outer = AskNumber(s, {5, 1, "                Enter INSIDE  diameter of OUTER conductor: "});
+    if (d.inner <= d.outer) return d;
+    s.console.Beep();
+  }
+}
+
+// The list of dielectrics between two dashed rules, keys in accent colours.
+void DrawDielectricList(Session& s) {
+  s.PrintAt(7, kListColumn, "TYPE OF DIELECTRIC");
+  s.PrintAt(8, kListColumn, "------------------", Slot::RuleFg, Slot::RuleBg);
+  int row = kFirstListRow;
+  for (const Dielectric& d : kDielectrics) s.PrintAt(row++, kListColumn, d.line);
+  s.PrintAt(row, kListColumn, "-----------------", Slot::RuleFg, Slot::RuleBg);
+  row = kFirstListRow;
+  for (const Dielectric& d : kDielectrics) {
+    s.PrintAt(row++, kListColumn, std::string(1, d.key), Slot::AccentFg, Slot::AccentBg);
+  }
+}
+
+// The dielectric of the key pressed, if it is one of the list.
+std::optional<Dielectric> DielectricOfKey(const std::string& key) {
+  for (const Dielectric& d : kDielectrics) {
+    if (key == std::string(1, d.key)) return d;
+  }
+  return std::nullopt;
+}
+
+// Waits for a list key (others beep), asking for the constant on the last;
+// Esc abandons the topic.
+double ChooseDielectric(Session& s) {
+  for (;;) {
+    s.key_choice = s.console.NextKey();
+    if (s.key_choice == std::string(1, kEscKey)) throw LeaveTopic{Destination::ElectronicsMenu};
+    if (const auto chosen = DielectricOfKey(s.key_choice)) {
+      if (chosen->key != kDielectrics.back().key) return chosen->constant;
+      return AskNumber(s, {19, kListColumn, "Enter your dielectric constant: "});
+    }
+    s.console.Beep();
+  }
+}
+
+}  // namespace
+
+float CoaxImpedance(double inner_diameter, double outer_diameter, double dielectric_constant) {
+  return ToSingle(std::log10(outer_diameter / inner_diameter) * 138 *
+                  (1 / std::sqrt(dielectric_constant)));
+}
+
+Destination CoaxTopic(Session& s) {
+  const Diameters d = AskDiameters(s);
+  DrawDielectricList(s);
+  const double dielectric = ChooseDielectric(s);
+  s.PrintAt(21, kListColumn, "Impedance is ");
+  PrintAccentMasked(s, "####,.##", CoaxImpedance(d.inner, d.outer, dielectric));
+  s.console.PutText(" ohms");
+  s.PrintAt(24, 1, s.rules.equals, Slot::RuleFg, Slot::RuleBg);
+  return RecalculateOrMenu(s, Destination::Coax);
+}
+
+}  // namespace vlx

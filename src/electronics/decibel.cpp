@@ -1,0 +1,72 @@
+#include "electronics/decibel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "shell/choice_screen.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kSelectionBar =
+    "[Select 1 or 2]           [M] Electronics menu           [ESC] Electrical menu ";
+
+// log10 of a ratio, or NaN for a ratio whose logarithm does not exist.
+double LogOfRatio(double numerator, double denominator) {
+  const double ratio = numerator / denominator;
+  if (!(ratio > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return std::log10(ratio);
+}
+
+void ShowSelection(Session& s) {
+  s.console.ClearScreen();
+  ShowTabbedTitle(s, "DECIBEL CALCULATIONS");
+  BlankBottomBar(s);
+  s.PrintAt(3, 25, "1) Voltage or Current gain/loss");
+  s.PrintAt(4, 25, "2) Power gain/loss");
+  s.PrintAt(6, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
+  ShowKeyBar(s, kSelectionBar);
+}
+
+double AskLevelRatio(Session& s) {
+  const double reference =
+      AskUntil(s, {8, 18, "Enter reference voltage/current( >0 )(.775V=0 dbm): "}, Above(0),
+               Reask::Blank(60));
+  const double measured = AskNumber(s, {9, 18, "Enter measured voltage/current: "});
+  return DecibelsFromLevels(reference, measured);
+}
+
+double AskPowerRatio(Session& s) {
+  const double reference =
+      AskUntil(s, {8, 27, "Enter reference power (>0): "}, Above(0), Reask::Blank(30));
+  const double measured = AskNumber(s, {9, 27, "Enter measured power: "});
+  return DecibelsFromPowers(reference, measured);
+}
+
+}  // namespace
+
+double DecibelsFromLevels(double reference_level, double measured_level) {
+  return 20 * LogOfRatio(measured_level, reference_level);
+}
+
+double DecibelsFromPowers(double reference_power, double measured_power) {
+  return 10 * LogOfRatio(measured_power, reference_power);
+}
+
+Destination DecibelTopic(Session& s) {
+  ShowSelection(s);
+  const char choice = WaitForChoice(s, "12M\x1b", OtherKeys::Beep);
+  if (choice == 'M') return Destination::ElectronicsMenu;
+  if (choice == kEscKey) return Destination::ElectricalMenu;
+  BlankBottomBar(s);
+  const double decibels = choice == '1' ? AskLevelRatio(s) : AskPowerRatio(s);
+  s.PrintAt(11, 1, s.rules.single_line);
+  PrintMaskedAt(s, 13, 28, "db Gain or Loss= ###.#", decibels);
+  ShowKeyBar(s, kElectronicsResultBar);
+  return ElectronicsResultLoop(s, Destination::Decibel, OtherKeys::Ignore);
+}
+
+}  // namespace vlx

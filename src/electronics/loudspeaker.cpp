@@ -1,0 +1,69 @@
+#include "electronics/loudspeaker.h"
+
+#include <string_view>
+
+#include "shell/topic_screen.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle =
+    "                  DESIGN CONSTANT VOLTAGE LOUDSPEAKER CIRCUIT                   ";
+constexpr std::string_view kResultBar =
+    " [R] Re calculate           [M] Electronics menu          [ESC] Electrical menu";
+
+bool IsLineVoltage(double volts) { return volts == 25 || volts == 70; }
+
+// Polls for W or Z (either case); Esc abandons the topic; others beep.
+TapMarking AskMarking(Session& s) {
+  s.PrintAt(9, 12, "Indicate transformer markings [W] Watts [Z] Impedance in ohms: ");
+  for (;;) {
+    s.key_choice = s.console.NextKey();
+    const std::string key = UpperCase(s.key_choice);
+    if (key == "W") return TapMarking::Watts;
+    if (key == "Z") return TapMarking::Impedance;
+    if (key == std::string(1, kEscKey)) throw LeaveTopic{Destination::ElectronicsMenu};
+    s.console.Beep();
+  }
+}
+
+// The tap advice between two rules, and the hint on turning one speaker up.
+void ShowTap(Session& s, double tap, TapMarking marking) {
+  s.PrintAt(11, 1, s.rules.single_line);
+  s.PrintAt(13, 22, "Connect all primaries in parallel, using");
+  PrintMaskedAt(s, 14, 22, "common and tap closest to #####,.#", tap);
+  s.console.PutText(marking == TapMarking::Watts ? " Watts" : " Ohms");
+  s.PrintAt(16, 1, s.rules.single_line);
+  s.PrintAt(18, 15, "You may increase the volume at a certain speaker by");
+  s.PrintAt(19, 15, "increasing the wattage tap or decreasing the impedance");
+  s.PrintAt(20, 15, "tap at that speaker.");
+}
+
+}  // namespace
+
+double SpeakerTap(double line_volts, double amplifier_watts, double speakers, TapMarking marking) {
+  const double watts_per_speaker = amplifier_watts / speakers;
+  if (marking == TapMarking::Watts) return watts_per_speaker;
+  return line_volts * line_volts / watts_per_speaker;
+}
+
+Destination LoudspeakerTopic(Session& s) {
+  OpenTopicScreen(s, 1, kTitle);
+  const double line_volts = AskUntil(s, {3, 20, "Enter amplifier output voltage (25 or 70): "},
+                                     IsLineVoltage, Reask::BlankAt(3, 1, 79));
+  const double amplifier_watts =
+      AskUntil(s, {4, 20, "Enter amplifier maximum output power (Watts): "}, Above(0),
+               Reask::Blank(55));
+  const double speakers = AskUntil(s, {5, 20, "Enter number of speakers to be connected: "},
+                                   AtLeast(1), Reask::Blank(50));
+  s.PrintAt(7, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
+  const TapMarking marking = AskMarking(s);
+  ShowTap(s, SpeakerTap(line_volts, amplifier_watts, speakers, marking), marking);
+  ShowKeyBar(s, kResultBar, false);
+  return ElectronicsResultLoop(s, Destination::Loudspeaker, OtherKeys::Beep);
+}
+
+}  // namespace vlx

@@ -1,0 +1,42 @@
+#include "electronics/parallel_resistor.h"
+
+#include <string>
+
+#include "shell/topic_screen.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle =
+    "          PARALLEL RESISTOR CALCULATIONS (When finished, ENTER only)";
+
+// "Enter value of R1: " to "Enter value of R16:", all 19 characters.
+std::string ResistorPrompt(int k) {
+  std::string prompt = "Enter value of R" + std::to_string(k) + ":";
+  prompt.resize(19, ' ');
+  return prompt;
+}
+
+}  // namespace
+
+double AddParallel(double total_before, double added) { return 1 / (1 / added + 1 / total_before); }
+
+Destination ParallelResistorTopic(Session& s) {
+  OpenTopicScreen(s, 1, kTitle);
+  double total = 0;
+  for (int k = 1; k <= kMaxParallelResistors; ++k) {
+    const int row = k + 2;
+    const double resistor = AskNumber(s, {row, 15, ResistorPrompt(k)});
+    if (resistor <= 0) break;
+    total = k == 1 ? resistor : AddParallel(total, resistor);
+    if (k >= 2) PrintMaskedAt(s, row, 50, "R total= ########.####", total);
+  }
+  BlankBottomBar(s);
+  ShowKeyBar(s, kElectronicsResultBar);
+  return ElectronicsResultLoop(s, Destination::ParallelResistors, OtherKeys::Ignore);
+}
+
+}  // namespace vlx

@@ -1,0 +1,44 @@
+#include "electronics/resistor_color_code.h"
+
+#include "shell/topic_screen.h"
+#include "shell/chrome.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle =
+    "                              RESISTOR COLOR CODES                              ";
+constexpr std::string_view kKeyBar =
+    " [M] Electronics menu                                    [ESC] Electrical menu ";
+
+// The chart flows down from row 3 in the text colours: each full-width rule
+// moves to the next row by itself, so a rule and an end of line leave a gap.
+void WriteChart(Session& s) {
+  Console& console = s.console;
+  console.MoveCursor(3, 1);
+  console.PutText(s.rules.single_line);
+  console.PutText(kResistorChartHeading);
+  console.EndLine();
+  console.PutText(s.rules.single_line);
+  console.EndLine();
+  for (std::string_view line : kResistorChartLines) {
+    console.PutText(line);
+    console.EndLine();
+  }
+  console.PutText(s.rules.single_line);
+  console.EndLine();
+}
+
+}  // namespace
+
+Destination ResistorColorCodeTopic(Session& s) {
+  OpenTopicScreen(s, 1, kTitle);
+  WriteChart(s);
+  ShowKeyBar(s, kKeyBar);
+  return TopicKeyLoop(s,
+                      {{'M', Destination::ElectronicsMenu}, {kEscKey, Destination::ElectricalMenu}},
+                      OtherKeys::Ignore);
+}
+
+}  // namespace vlx

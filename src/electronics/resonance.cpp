@@ -1,0 +1,47 @@
+#include "electronics/resonance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "shell/topic_screen.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle =
+    "                            FIND RESONANT FREQUENCY                             ";
+constexpr std::string_view kKeyBar =
+    " [R] Re calculate          [M] Electronics menu           [ESC] Electrical menu";
+
+// The rounded two pi the calculation has always used.
+constexpr double kRoundedTwoPi = 6.28;
+constexpr double kMicro = 1000000;
+
+}  // namespace
+
+double ResonantHz(double capacitance_farads, double inductance_henries) {
+  const double product = capacitance_farads * inductance_henries;
+  if (!(product > 0)) return std::numeric_limits<double>::quiet_NaN();
+  return 1 / (std::sqrt(product) * kRoundedTwoPi);
+}
+
+Destination ResonanceTopic(Session& s) {
+  OpenTopicScreen(s, 1, kTitle);
+  const double capacitance = AskNumber(s, {3, 27, "Enter Capacitance in ufd: "}) / kMicro;
+  const double inductance = AskNumber(s, {4, 27, "Enter Inductance in uH:   "}) / kMicro;
+  s.PrintAt(6, 1, s.rules.single_line);
+  const double hz = ResonantHz(capacitance, inductance);
+  PrintMaskedAt(s, 8, 24, "Resonant Frequency= #########,.", hz);
+  s.console.PutText(" Hz");
+  PrintMaskedAt(s, 10, 24, "        or          ######,.###", hz / 1000);
+  s.console.PutText(" kHz");
+  PrintMaskedAt(s, 12, 24, "        or          ###,.######", hz / kMicro);
+  s.console.PutText(" MHz");
+  ShowKeyBar(s, kKeyBar);
+  return ElectronicsResultLoop(s, Destination::Resonance, OtherKeys::Ignore);
+}
+
+}  // namespace vlx

@@ -1,0 +1,15 @@
+// The resonant frequency of an inductance and a capacitance.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+// 1 / (sqrt(L C) x 6.28) in hertz, for farads and henries; no value (NaN)
+// when the product is zero or negative.
+double ResonantHz(double capacitance_farads, double inductance_henries);
+
+// Electronics item J: microfarads and microhenries in, Hz, kHz and MHz out.
+Destination ResonanceTopic(Session& s);
+
+}  // namespace vlx

@@ -1,0 +1,198 @@
+// The selection screen lists the seven signal types; a type asks for the
+// meter's maximum scale, then for the signal or the reading (exactly one of
+// them), and shows the other one.
+#include "electronics/telemetry.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/erase_rows.h"
+#include "shell/number_format.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle = "                       TELEMETRY SIGNAL CONVERSIONS";
+constexpr std::string_view kKnownValuesNote = "ENTER THE KNOWN VALUES OR [ENTER] ONLY IF UNKNOWN";
+constexpr std::string_view kOneValueWarning = "ENTER ONLY ONE VALUE !!";
+constexpr std::string_view kFinalPrompt = "Enter [R] to re-calculate or [M] for menu";
+constexpr std::string_view kReadingMask = "#####,.##";
+constexpr std::string_view kRangeMask = "###.###";
+
+// One signal type: where it is listed, how it is asked for and how its
+// computed signal is shown.
+struct SignalType {
+  std::string_view selection;
+  int row;
+  int column;
+  TelemetryKind kind;
+  double millivolt_range;          // volts; 0 for the other kinds
+  std::string_view signal_prompt;  // for millivolt signals, the text before the range
+  std::string_view max_scale_mask;
+  std::string_view result_text;
+  std::string_view result_mask;
+  std::string_view result_unit;
+};
+
+constexpr std::array<SignalType, 7> kSignalTypes = {{
+    {"1) 3-12 Second signal", 4, 1, TelemetryKind::Seconds3To12, 0,
+     "Enter the time the signal is on (3-12 Seconds): ", "#####,.## Max",
+     "The time signal is ON should be ", "##.##", " Seconds"},
+    {"2) O-13.33 Second signal", 5, 1, TelemetryKind::Seconds0To13, 0,
+     "Enter the time the signal is on (13.33 Sec. max): ", "#####,.## Max",
+     "The time the signal is ON should be ", "##.##", " Seconds"},
+    {"3) 4-2O MA signal", 6, 1, TelemetryKind::Milliamps4To20, 0,
+     "Enter signal current in MA (4-2O): ", "#####,.## Max", "Signal current is ", "##.##",
+     " Milliamps"},
+    {"4) 1-5 Volt signal", 7, 1, TelemetryKind::Volts1To5, 0,
+     "Enter signal voltage (1-5): ", "#####,.##", "The signal voltage is ", "##.##", " Volts"},
+    {"5) O-5O Millivolts", 4, 40, TelemetryKind::Millivolts, 0.05,
+     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
+     "###.###", " Volts"},
+    {"6) O-1OO Millivolts", 5, 40, TelemetryKind::Millivolts, 0.1,
+     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
+     "###.###", " Volts"},
+    {"7) 0-2OO Millivolts", 6, 40, TelemetryKind::Millivolts, 0.2,
+     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
+     "###.###", " Volts"},
+}};
+
+// The prompt for the signal value; a millivolt signal names its range.
+std::string SignalPrompt(const SignalType& type) {
+  std::string prompt(type.signal_prompt);
+  if (type.kind == TelemetryKind::Millivolts) {
+    prompt += FormatWithMask(kRangeMask, type.millivolt_range) + " Volts):";
+  }
+  return prompt;
+}
+
+// The title, the two rules and the seven types with their digits standing out.
+void DrawSelectionScreen(Session& s) {
+  s.Use(Slot::TextFg, Slot::TextBg);
+  s.console.ClearScreen();
+  s.PrintAt(1, 1, kTitle);
+  s.PrintAt(2, 1, s.rules.equals, Slot::RuleFg, Slot::RuleBg);
+  for (const SignalType& type : kSignalTypes) s.PrintAt(type.row, type.column, type.selection);
+  s.PrintAt(9, 1, s.rules.equals, Slot::RuleFg, Slot::RuleBg);
+  s.Use(Slot::AccentFg, Slot::AccentBg);
+  for (const SignalType& type : kSignalTypes) {
+    s.PrintAt(type.row, type.column, type.selection.substr(0, 1));
+  }
+  s.PrintAt(10, 25, "       Press [1-7]", Slot::TextFg, Slot::TextBg);
+  s.PrintAt(10, 39, "1", Slot::AccentFg, Slot::AccentBg);
+  s.PrintAt(10, 41, "7", Slot::AccentFg, Slot::AccentBg);
+}
+
+// The type of the key 1 to 7, or nothing for Esc; other keys beep.
+std::optional<SignalType> ReadSignalType(Session& s) {
+  for (;;) {
+    const char key = s.console.WaitKey();
+    s.key_choice = std::string(1, key);
+    if (key == kEscKey) return std::nullopt;
+    if (key >= '1' && key <= '7') return kSignalTypes[key - '1'];
+    s.console.Beep();
+  }
+}
+
+// The text before, the masked value in the accent colours and the text after, on row 22.
+void PrintResultLine(Session& s, std::string_view before, std::string_view mask, double value,
+                     std::string_view after) {
+  s.PrintAt(22, 20, before);
+  s.Use(Slot::AccentFg, Slot::AccentBg);
+  PrintMasked(s, mask, value);
+  s.Use(Slot::TextFg, Slot::TextBg);
+  s.console.PutText(after);
+}
+
+// The value computed from the one that is known, on row 22; nothing when
+// neither is known.
+void ShowComputedValue(Session& s, const SignalType& type, double max_scale, double signal,
+                       double reading) {
+  if (reading > 0) {
+    PrintResultLine(s, type.result_text, type.result_mask,
+                    SignalFromReading(type.kind, max_scale, reading, type.millivolt_range),
+                    type.result_unit);
+  } else if (signal > 0) {
+    PrintResultLine(s, "The meter reading should be ", kReadingMask,
+                    ReadingFromSignal(type.kind, max_scale, signal, type.millivolt_range),
+                    " Units");
+  }
+}
+
+// Asks for the signal and the reading until at most one of them is given,
+// warning for two seconds each time both are, then shows the other one.
+void Convert(Session& s, const SignalType& type, double max_scale) {
+  const std::string signal_prompt = SignalPrompt(type);
+  const std::string reading_prompt =
+      "Enter the actual meter reading (" + FormatWithMask(type.max_scale_mask, max_scale) + "): ";
+  for (;;) {
+    EraseRows(s, 16, 24);
+    s.PrintAt(16, 20, kKnownValuesNote, Slot::AccentFg, Slot::AccentBg);
+    const double signal = AskNumber(s, {18, 20, signal_prompt});
+    const double reading = AskNumber(s, {20, 20, reading_prompt});
+    if (!(signal > 0 && reading > 0)) {
+      ShowComputedValue(s, type, max_scale, signal, reading);
+      return;
+    }
+    s.console.Beep();
+    s.PrintAt(22, 20, kOneValueWarning, Slot::AccentFg, Slot::AccentBg);
+    s.console.Delay(2);
+  }
+}
+
+}  // namespace
+
+double SignalFromReading(TelemetryKind kind, double max_scale, double reading,
+                         double millivolt_range) {
+  switch (kind) {
+    case TelemetryKind::Seconds3To12:
+      return (max_scale * 3 + reading * 9) / max_scale;
+    case TelemetryKind::Seconds0To13:
+      return 13.33 * reading / max_scale;
+    case TelemetryKind::Milliamps4To20:
+      return 4 + 16 * (reading / max_scale);
+    case TelemetryKind::Volts1To5:
+      return 1 + 4 * (reading / max_scale);
+    case TelemetryKind::Millivolts:
+      break;
+  }
+  return reading * (millivolt_range / max_scale);
+}
+
+double ReadingFromSignal(TelemetryKind kind, double max_scale, double signal,
+                         double millivolt_range) {
+  switch (kind) {
+    case TelemetryKind::Seconds3To12:
+      return max_scale * (signal - 3) / 9;
+    case TelemetryKind::Seconds0To13:
+      return max_scale * signal / 13.33;
+    case TelemetryKind::Milliamps4To20:
+      return ((signal - 4) / 16) * max_scale;
+    case TelemetryKind::Volts1To5:
+      return ((signal - 1) / 4) * max_scale;
+    case TelemetryKind::Millivolts:
+      break;
+  }
+  return max_scale * signal / millivolt_range;
+}
+
+Destination TelemetryTopic(Session& s) {
+  DrawSelectionScreen(s);
+  const std::optional<SignalType> type = ReadSignalType(s);
+  if (!type) return Destination::ElectronicsMenu;
+  const double max_scale = AskNumber(s, {14, 20, "Enter maximum scale of meter: "});
+  Convert(s, *type, max_scale);
+
+  s.PrintAt(25, 20, kFinalPrompt);
+  s.PrintAt(25, 27, "R", Slot::AccentFg, Slot::AccentBg);
+  s.PrintAt(25, 50, "M", Slot::AccentFg, Slot::AccentBg);
+  const char key = UpperCase(std::string(1, s.console.WaitKey()))[0];
+  s.key_choice = std::string(1, key);
+  return key == 'R' ? Destination::Telemetry : Destination::ElectronicsMenu;
+}
+
+}  // namespace vlx

@@ -1,0 +1,102 @@
+#include "electronics/temperature.h"
+
+#include <string>
+
+#include "shell/choice_screen.h"
+#include "shell/chrome.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+
+const TemperatureScreen kElectronicsTemperatureScreen = {
+    .again = Destination::TemperatureElectronics,
+    .m_key = Destination::ElectronicsMenu,
+    .esc_key = Destination::ElectricalMenu,
+    .choice_fg = Slot::TextFg,
+    .choice_bg = Slot::TextBg,
+    .rule_fg = Slot::TextFg,
+    .rule_bg = Slot::TextBg,
+    .selection_bar =
+        " [Select 1 or 2]          [M] Electronic menu            [ESC] Electrical menu ",
+    .result_bar = kElectronicsResultBar,
+    .celsius_mask = "Centigrade temperature= ####.##",
+    .fahrenheit_mask = "Temperature= ####.##",
+};
+
+const TemperatureScreen kElectricalTemperatureScreen = {
+    .again = Destination::TemperatureElectrical,
+    .m_key = Destination::ElectricalMenu,
+    .esc_key = Destination::ElectronicsMenu,
+    .choice_fg = Slot::AccentFg,
+    .choice_bg = Slot::AccentBg,
+    .rule_fg = Slot::RuleFg,
+    .rule_bg = Slot::RuleBg,
+    .selection_bar =
+        " [Select 1 or 2]           [M] Electrical menu           [ESC] Electronic menu ",
+    .result_bar = kElectricalResultBar,
+    .celsius_mask = "Centigrade temperature= ####,.##",
+    .fahrenheit_mask = "Temperature= ####,.##",
+};
+
+double CelsiusFromFahrenheit(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
+
+double FahrenheitFromCelsius(double celsius) { return 32 + celsius * 1.8; }
+
+namespace {
+
+void ShowSelection(Session& s, const TemperatureScreen& screen) {
+  s.console.ClearScreen();
+  ShowTabbedTitle(s, "CONVERT DEGREES F><C");
+  BlankBottomBar(s);
+  s.PrintAt(3, 30, "1) Convert F to C", screen.choice_fg, screen.choice_bg);
+  s.PrintAt(4, 30, "2) Convert C to F", screen.choice_fg, screen.choice_bg);
+  s.PrintAt(5, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
+  ShowKeyBar(s, screen.selection_bar);
+}
+
+// Row 25 blanked in the text colours, then painted as a blank bar.
+void ClearKeyBar(Session& s) {
+  s.Use(Slot::TextFg, Slot::TextBg);
+  s.PrintAt(25, 1, std::string(79, ' '));
+  BlankBottomBar(s);
+}
+
+// Reads one temperature, converts it and prints the result line.
+void Convert(Session& s, const TemperatureScreen& screen, char direction) {
+  const bool to_celsius = direction == '1';
+  const double typed =
+      AskNumber(s, {7, 30, to_celsius ? "Enter Degrees F: " : "Enter Degrees C: "});
+  s.PrintAt(9, 1, s.rules.single_line, screen.rule_fg, screen.rule_bg);
+  if (to_celsius) {
+    PrintMaskedAt(s, 11, 20, screen.celsius_mask, CelsiusFromFahrenheit(typed));
+    s.console.PutText(" degrees");
+  } else {
+    PrintMaskedAt(s, 11, 20, screen.fahrenheit_mask, FahrenheitFromCelsius(typed));
+    s.console.PutText(" degrees Fahrenheit");
+  }
+}
+
+}  // namespace
+
+Destination TemperatureTopic(Session& s, const TemperatureScreen& screen) {
+  ShowSelection(s, screen);
+  const char choice = WaitForChoice(s, "12M\x1b", OtherKeys::Beep);
+  if (choice == 'M') return screen.m_key;
+  if (choice == kEscKey) return screen.esc_key;
+  ClearKeyBar(s);
+  Convert(s, screen, choice);
+  ShowKeyBar(s, screen.result_bar);
+  return TopicKeyLoop(s, {{kEscKey, screen.esc_key}, {'R', screen.again}, {'M', screen.m_key}},
+                      OtherKeys::Beep);
+}
+
+Destination TemperatureElectronicsTopic(Session& s) {
+  return TemperatureTopic(s, kElectronicsTemperatureScreen);
+}
+
+Destination TemperatureElectricalTopic(Session& s) {
+  return TemperatureTopic(s, kElectricalTemperatureScreen);
+}
+
+}  // namespace vlx

@@ -1,0 +1,13 @@
+// The lead colours of a power transformer with one primary and four
+// secondaries, and what each secondary usually feeds.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+// Electronics item L: the picture on the graphics screen until any key,
+// then the electronics menu.
+Destination TransformerLeadDiagram(Session& s);
+
+}  // namespace vlx

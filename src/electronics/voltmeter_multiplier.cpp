@@ -1,0 +1,85 @@
+// One screen: the meter kind, then the meter's resistance and the wanted
+// voltage read as plain lines (Esc there only clears the typed text), the
+// meter's full-scale current through the line editor, and the result.
+#include "electronics/voltmeter_multiplier.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "shell/numbered_choice_screen.h"
+#include "shell/chrome.h"
+#include "shell/erase_rows.h"
+#include "shell/number_format.h"
+#include "shell/number_parse.h"
+#include "shell/prompts.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::string_view kTitle = "CALCULATE VOLTMETER MULTIPLIER RESISTOR";
+constexpr std::string_view kSelectBar =
+    " [Select 1-2]            [M] Electronics menu            [ESC] Electrical menu ";
+constexpr std::string_view kContinueBar = " [Press any key to continue] ";
+
+constexpr std::array<std::string_view, 2> kMeterKinds = {"1) Milliammeter to be used",
+                                                         "2) Microammeter to be used"};
+
+constexpr ChoiceScreen kSelectionScreen = {
+    21, kTitle, 2, 25, 5, 55, 27, kMeterKinds, kSelectBar,
+};
+
+// The full-scale current of a meter kind: its prompt and how many of its
+// units make an ampere.
+struct FullScaleCurrent {
+  std::string_view prompt;
+  double units_per_amp;
+};
+
+constexpr std::array<FullScaleCurrent, 2> kFullScaleCurrents = {{
+    {"Enter full-scale MA of meter you are using: ", 1000},
+    {"Enter full-scale \xE6"
+     "A of meter you are using: ",
+     1000000},
+}};
+
+// Prints the prompt (row 0: the cursor's row) and reads a plain line, ended.
+double AskPlainLine(Session& s, const Prompt& prompt) {
+  s.PrintAt(prompt.row == 0 ? s.console.CursorRow() : prompt.row, prompt.column, prompt.text);
+  return ParseNumber(s.console.ReadLine(true));
+}
+
+}  // namespace
+
+double MultiplierResistance(double full_scale_volts, double full_scale_amps, double meter_ohms) {
+  return (full_scale_volts - full_scale_amps * meter_ohms) / full_scale_amps;
+}
+
+Destination VoltmeterMultiplierTopic(Session& s) {
+  DrawChoiceScreen(s, kSelectionScreen);
+  const NumberedChoice kind = ReadNumberedChoice(s, 2);
+  if (kind.leave) return *kind.leave;
+  const FullScaleCurrent& current = kFullScaleCurrents[kind.digit - 1];
+
+  EraseRows(s, 25, 25);
+  s.console.SetCursorVisible(true);
+  const double meter_ohms = AskPlainLine(s, {10, 23, "Enter internal resistance of meter: "});
+  s.console.EndLine();
+  const double volts = AskPlainLine(s, {0, 21, "Enter desired full-scale range in volts: "});
+  s.console.EndLine();
+  const double amps = AskNumber(s, {0, 20, current.prompt}) / current.units_per_amp;
+
+  s.console.EndLine();
+  s.console.EndLine();
+  s.PrintAt(s.console.CursorRow(), 20,
+            FormatWithMask("Multiplier resistor must be #########",
+                           MultiplierResistance(volts, amps, meter_ohms)) +
+                " Ohms");
+  s.console.EndLine();
+  BlankBottomBar(s);
+  ShowKeyBar(s, kContinueBar);
+  s.key_choice = s.console.NextKey();
+  return Destination::VoltmeterMultiplier;
+}
+
+}  // namespace vlx

@@ -1,0 +1,15 @@
+// Sizing the series resistor that turns a milliammeter or microammeter into
+// a voltmeter of a chosen full-scale voltage.
+#pragma once
+
+#include "shell/session.h"
+
+namespace vlx {
+
+// The series resistance for full_scale_volts across a meter of meter_ohms
+// that reads full_scale_amps at full scale: (V - I * Rm) / I.
+double MultiplierResistance(double full_scale_volts, double full_scale_amps, double meter_ohms);
+
+Destination VoltmeterMultiplierTopic(Session& s);
+
+}  // namespace vlx

@@ -1,0 +1,26 @@
+// The graphics surface as a PNG picture: 640 x 480, so that its pixels keep
+// their 2.4 : 1 height on an ordinary square-pixel image. Output row y shows
+// surface row y * 200 / 480 (rounded down); foreground is white and
+// background black.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "shell/frame.h"
+
+namespace vlx {
+
+inline constexpr int kPictureWidth = 640;
+inline constexpr int kPictureHeight = 480;
+
+// The PNG file contents for a 640 x 200 plane, or nothing when the plane has
+// the wrong size or encoding fails.
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelPlane& pixels);
+
+// Writes the picture to path; false when it cannot be encoded or written.
+bool WritePng(const PixelPlane& pixels, const std::filesystem::path& path);
+
+}  // namespace vlx
