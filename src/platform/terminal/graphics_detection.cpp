@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/terminal/terminal_replies.h"
+#include "platform/terminal/terminal_write.h"
 
 namespace vlx {
 namespace {
@@ -23,22 +24,11 @@ long MillisecondsNow() {
   return now.tv_sec * 1000L + now.tv_nsec / 1'000'000L;
 }
 
-// Writes all of bytes to fd; false if the terminal refuses.
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 GraphicsSupport DetectGraphics(int fd) {
   TerminalReplies replies;
-  if (WriteAll(fd, GraphicsQuestions())) {
+  if (WriteFully(fd, GraphicsQuestions())) {
     const long deadline = MillisecondsNow() + kAnswerWaitMs;
     while (!replies.complete()) {
       const long left = deadline - MillisecondsNow();

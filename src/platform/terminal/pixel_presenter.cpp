@@ -2,26 +2,17 @@
 #include "platform/terminal/pixel_presenter.h"
 
 #include <curses.h>
-#include <unistd.h>
 
 #include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/kitty_encoding.h"
 #include "platform/terminal/sixel_encoding.h"
+#include "platform/terminal/terminal_write.h"
 
 namespace vlx {
 namespace {
 
 constexpr const char kSaveCursorAndGoHome[] = "\x1b" "7\x1b[1;1H";
 constexpr const char kRestoreCursor[] = "\x1b" "8";
-
-void WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 }  // namespace
 
@@ -50,16 +41,17 @@ void PixelPresenter::AfterRefresh(bool full) {
   const PictureSize size =
       FitFourByThree(kColumns * cell_width, protocol_->usable_rows() * cell_height);
   std::string out = kSaveCursorAndGoHome;
+  if (sent_) out += protocol_->Remove();  // the old picture goes first
   out += protocol_->Draw(ScaleSurface(surface_, size));
   out += kRestoreCursor;
-  WriteAll(fd_, out);
+  WriteFully(fd_, out);
   sent_surface_ = surface_;
   sent_ = true;
 }
 
 void PixelPresenter::Hide() {
   if (!sent_) return;
-  WriteAll(fd_, protocol_->Remove());
+  WriteFully(fd_, protocol_->Remove());
   sent_ = false;
   // Sixel pixels live in the cells: have curses send every cell again.
   clearok(curscr, TRUE);
