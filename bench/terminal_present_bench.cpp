@@ -40,7 +40,7 @@ Frame BusyFrame(int seed) {
 }
 
 // A menu screen: title bar, double-line frame of nineteen items, key bar.
-Frame MenuFrame(std::string_view title, std::string_view item_prefix) {
+Frame MenuFrame(std::string_view title, std::string_view item_text) {
   Frame frame;
   for (auto& row : frame.cells) row.fill(Cell{32, 15, 1});
   Put(frame, 1, 1, std::string(kColumns, ' '), 15, 12);
@@ -53,7 +53,7 @@ Frame MenuFrame(std::string_view title, std::string_view item_prefix) {
     Put(frame, row, 11, "\xBA", 15, 1);
     Put(frame, row, 70, "\xBA", 15, 1);
     Put(frame, row, 14, std::string("[") + static_cast<char>('A' + item) + "]", 15, 1);
-    Put(frame, row, 19, std::string(item_prefix) + " TOPIC NUMBER " + std::to_string(item + 1), 15, 1);
+    Put(frame, row, 19, std::string(item_text) + " " + std::to_string(item + 1), 15, 1);
   }
   Put(frame, 23, 11, bottom, 15, 1);
   Put(frame, 25, 1, " Select a letter  [ESC] other menu  [0] exit" + std::string(35, ' '), 15, 12);
@@ -101,13 +101,13 @@ void BM_FullScreenChange(benchmark::State& state) {
 BENCHMARK(BM_FullScreenChange)->UseRealTime();
 
 void BM_MenuSwitch(benchmark::State& state) {
-  PresentAlternately(state, MenuFrame("ELECTRONICS MENU", "ELECTRONICS"),
-                     MenuFrame("ELECTRICAL CALCULATIONS AND TABLES", "ELECTRICAL"));
+  PresentAlternately(state, MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part"),
+                     MenuFrame("ELECTRICAL CALCULATIONS AND TABLES", "Motor and wiring tables, item"));
 }
 BENCHMARK(BM_MenuSwitch)->UseRealTime();
 
 void BM_UnchangedFrame(benchmark::State& state) {
-  const Frame menu = MenuFrame("ELECTRONICS MENU", "ELECTRONICS");
+  const Frame menu = MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part");
   PresentAlternately(state, menu, menu);
 }
 BENCHMARK(BM_UnchangedFrame)->UseRealTime();

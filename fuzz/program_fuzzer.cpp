@@ -17,18 +17,13 @@ namespace {
 
 constexpr std::size_t kMaxKeys = 4096;
 
-// Lower-case f and a are typed as F and A: then no entry the user types can
-// spell the lower-case words "inf" and "nan" that C++ prints for values that
-// are not numbers, and any such word on screen came from the program.
-std::uint8_t Typeable(std::uint8_t c) { return c == 'f' || c == 'a' ? c - 'a' + 'A' : c; }
-
 std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
   std::vector<vlx::Key> keys;
   for (std::size_t i = 0; i < size && keys.size() < kMaxKeys; ++i) {
     if (data[i] == 0 && i + 1 < size) {
-      keys.push_back({0, Typeable(data[++i])});
+      keys.push_back({0, vlx::fuzz::Typeable(data[++i])});
     } else {
-      keys.push_back({Typeable(data[i]), 0});
+      keys.push_back({vlx::fuzz::Typeable(data[i]), 0});
     }
   }
   return keys;
@@ -44,15 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vlx::fuzz::HangWatch watch;
   vlx::HeadlessRun* current = nullptr;
   options.on_present = [&](const vlx::Frame& frame) {
-    if (const auto bad = vlx::fuzz::NonNumberOnScreen(frame)) {
-      std::fprintf(stderr, "screen shows \"%s\"\n", bad->c_str());
-      for (const vlx::CellRow& row : frame.cells) {
-        std::string text;
-        for (const vlx::Cell& cell : row) text += cell.code >= 32 && cell.code < 127 ? static_cast<char>(cell.code) : '?';
-        std::fprintf(stderr, "|%s|\n", text.c_str());
-      }
-      std::abort();
-    }
+    vlx::fuzz::AbortOnNonNumber(frame);
     if (current != nullptr && watch.Stuck(current->Elapsed(), current->KeysLeft())) {
       std::fprintf(stderr, "no key taken for %.0f virtual seconds\n", watch.Limit());
       std::abort();

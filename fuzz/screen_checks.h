@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,28 @@ inline std::optional<std::string> NonNumberOnScreen(const Frame& frame) {
     }
   }
   return std::nullopt;
+}
+
+// Lower-case f and a are typed as F and A: then no entry the user types can
+// spell the lower-case words "inf" and "nan" that C++ prints for values that
+// are not numbers, and any such word on screen came from the program.
+inline std::uint8_t Typeable(std::uint8_t c) {
+  return c == 'f' || c == 'a' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
+}
+
+// Stops the run with the screen on standard error when it shows such a word.
+inline void AbortOnNonNumber(const Frame& frame) {
+  const auto bad = NonNumberOnScreen(frame);
+  if (!bad) return;
+  std::fprintf(stderr, "screen shows \"%s\"\n", bad->c_str());
+  for (const CellRow& row : frame.cells) {
+    std::string text;
+    for (const Cell& cell : row) {
+      text += cell.code >= 32 && cell.code < 127 ? static_cast<char>(cell.code) : '?';
+    }
+    std::fprintf(stderr, "|%s|\n", text.c_str());
+  }
+  std::abort();
 }
 
 // Notices a run that lets a long stretch of virtual time pass without

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/headless/headless_platform.h"
 #include "headless_fixture.h"
+#include "platform/headless/headless_platform.h"
 
 namespace vlx {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_fixture.h"
+#include "png_reader.h"
 
 namespace vlx {
 namespace {
@@ -92,6 +93,60 @@ TEST(HeadlessCli, BadArgumentsExitWithStatus2) {
     EXPECT_EQ(out.status, 2) << args;
     EXPECT_EQ(out.text.rfind("voltarix: ", 0), 0u) << args;
   }
+}
+
+TEST(HeadlessCli, GraphicsDumpCarriesPixelsAndPrintedCharacters) {
+  testing::ScratchFolder folder;
+  const Output out = RunProgram(folder, "--headless --skip-intro --keys '<Esc>J' --dump json");
+  ASSERT_EQ(out.status, 0) << out.text;
+  const auto dump = nlohmann::json::parse(out.text);
+  EXPECT_EQ(dump["mode"], "graphics");
+  ASSERT_EQ(dump["pixels"].size(), 200u);
+  EXPECT_EQ(dump["pixels"][80].get<std::string>().size(), 640u);
+  EXPECT_EQ(dump["pixels"][80].get<std::string>()[260], '#') << "left end of the armature";
+  EXPECT_EQ(dump["pixels"][80].get<std::string>()[320], '.') << "its centre";
+  EXPECT_EQ(dump["text"][7].get<std::string>().substr(38, 4), "ARM.");
+  EXPECT_EQ(dump["codes"][7][37], 32);
+}
+
+// The picture is written only when the run stops on the graphics screen.
+TEST(HeadlessCli, PngOptionWritesTheGraphicsSurfaceAs640By480) {
+  struct Case {
+    const char* keys;
+    bool written;
+  };
+  for (const Case c : {Case{"<Esc>J", true}, Case{"<Esc>N", true}, Case{"<Esc>", false},
+                       Case{"<Esc>Jx", false}}) {
+    testing::ScratchFolder folder;
+    const Output out =
+        RunProgram(folder, std::string("--headless --skip-intro --keys '") + c.keys + "' --png pic.png");
+    EXPECT_EQ(out.status, 0) << c.keys << out.text;
+    EXPECT_EQ(std::filesystem::exists(folder.path() / "pic.png"), c.written) << c.keys;
+    if (!c.written) continue;
+    const testing::Picture picture = testing::ReadPng(folder.path() / "pic.png");
+    EXPECT_EQ(picture.width, 640) << c.keys;
+    EXPECT_EQ(picture.height, 480) << c.keys;
+  }
+}
+
+TEST(HeadlessCli, PngShowsTheDiagramStretchedDownwards) {
+  testing::ScratchFolder folder;
+  ASSERT_EQ(RunProgram(folder, "--headless --skip-intro --keys '<Esc>J' --png pic.png").status, 0);
+  const testing::Picture picture = testing::ReadPng(folder.path() / "pic.png");
+  ASSERT_EQ(picture.height, 480);
+  // Surface row 80 fills picture rows 192 to 194.
+  for (int y = 192; y <= 194; ++y) {
+    EXPECT_EQ(picture.At(260, y), 255) << y;
+    EXPECT_EQ(picture.At(320, y), 0) << y;
+  }
+}
+
+TEST(HeadlessCli, UnwritablePngIsOneErrorLineAndStatus2) {
+  testing::ScratchFolder folder;
+  const Output out =
+      RunProgram(folder, "--headless --skip-intro --keys '<Esc>J' --png no/such/folder/pic.png");
+  EXPECT_EQ(out.status, 2);
+  EXPECT_EQ(out.text, "voltarix: cannot write PNG file no/such/folder/pic.png\n");
 }
 
 TEST(HeadlessCli, VersionAndHelp) {

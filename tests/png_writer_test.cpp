@@ -7,27 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "png_reader.h"
+
 namespace vlx {
 namespace {
 
-// A grey picture read back through libpng's simple reader.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> grey;
-  int At(int x, int y) const { return grey[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Picture ReadPng(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_GRAY;
-  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-  if (!png_image_finish_read(&image, nullptr, picture.grey.data(), 0, nullptr)) return {};
-  return picture;
-}
+using testing::Picture;
+using testing::ReadPng;
 
 class PngWriterTest : public ::testing::Test {
  protected:

@@ -1,7 +1,9 @@
 // Small checks shared by the topic screen tests: a colour file that makes
-// every slot distinct, screen columns of a UTF-8 text, and which menu shows.
+// every slot distinct, screen columns of a UTF-8 text, which menu shows, and
+// where key scripts end up.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,23 @@ inline bool ShowsElectronicsMenu(const Screen& s) {
 
 inline bool ShowsElectricalMenu(const Screen& s) {
   return s.Text(1, 25, 34) == "ELECTRICAL CALCULATIONS AND TABLES" && s.session().active_menu == 2;
+}
+
+inline std::string Blanks(int n) { return std::string(n, ' '); }
+
+// A key script, the screen its run should be left on and the beeps on the way.
+struct Ending {
+  std::string keys;
+  bool (*shows)(const Screen&);
+  long beeps;
+};
+
+inline void ExpectEndings(std::initializer_list<Ending> endings) {
+  for (const Ending& e : endings) {
+    Screen s(e.keys);
+    EXPECT_TRUE(e.shows(s)) << e.keys;
+    EXPECT_EQ(s.Beeps(), e.beeps) << e.keys;
+  }
 }
 
 }  // namespace vlx::testing

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/topics.h"
+#include "graphics/png_writer.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/key_script.h"
 
@@ -19,6 +20,14 @@ std::optional<std::string> ScriptText(const CommandLine& options) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Writes the surface as a PNG picture if the run stopped in graphics mode;
+// false only when a picture was due and could not be written.
+bool WritePictureIfGraphics(const HeadlessRun& run, const std::string& path) {
+  const Frame frame = run.console().Snapshot();
+  if (!frame.graphics || frame.pixels == nullptr) return true;
+  return WritePng(*frame.pixels, path);
 }
 
 }  // namespace
@@ -40,6 +49,10 @@ int RunHeadless(const CommandLine& options) {
   run_options.session.show_intro = !options.skip_intro;
   HeadlessRun run(AllTopics(), std::move(run_options));
   run.Run();
+  if (options.png && !WritePictureIfGraphics(run, *options.png)) {
+    std::cerr << "voltarix: cannot write PNG file " << *options.png << '\n';
+    return 2;
+  }
   if (options.json_dump) {
     run.WriteJsonDump(std::cout);
   } else {

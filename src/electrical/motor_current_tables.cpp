@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/chrome.h"
 #include "shell/choice_screen.h"
+#include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {

@@ -1,8 +1,8 @@
 #include "electronics/resistor_color_code.h"
 
-#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {

@@ -1,22 +1,18 @@
 #include "electronics/transformer_leads.h"
 
-#include <algorithm>
 #include <array>
 
+#include "graphics/diagram_compose.h"
 #include "graphics/graphics_mode.h"
 
 namespace vlx {
 namespace {
 
-// A winding: a column of left-half arcs of radius 6 whose centres lie
-// 6 pixels apart, from top_y down.
+// A winding: Turns left-half arcs of radius 6 whose centres lie 6 pixels
+// apart, from top_y down.
 template <std::size_t Turns>
 constexpr std::array<DiagramStep, Turns> Winding(int x, int top_y) {
-  std::array<DiagramStep, Turns> arcs{};
-  for (std::size_t i = 0; i < Turns; ++i) {
-    arcs[i] = ArcStep{x, top_y + 6 * static_cast<int>(i), 6, 1.57, 4.71};
-  }
-  return arcs;
+  return ArcRun<Turns>(ArcStep{x, top_y, 6, 1.57, 4.71}, 0, 6);
 }
 
 // One draw macro call.
@@ -24,17 +20,7 @@ constexpr std::array<DiagramStep, 1> Macro(std::string_view commands) {
   return {MacroStep{commands}};
 }
 
-// The parts end to end, as one list of steps.
-template <std::size_t... N>
-constexpr auto Join(const std::array<DiagramStep, N>&... parts) {
-  std::array<DiagramStep, (N + ...)> all{};
-  auto out = all.begin();
-  ((out = std::copy(parts.begin(), parts.end(), out)), ...);
-  return all;
-}
-
-// Built once at start-up: copying variants is not a constant expression everywhere.
-const auto kTransformerLeadDiagram = Join(
+constexpr auto kTransformerLeadDiagram = JoinSteps(
     // The core: two vertical lines, x 250 and 260, y 20 to 180.
     Macro("BM250,20;D160;BM+10,-0;U160;"),
     // The primary, leads from x 200 in to the winding at x 240.
@@ -49,7 +35,7 @@ const auto kTransformerLeadDiagram = Join(
     Winding<4>(274, 155), Macro("BM274,152;R66;BM274,164;R66;"), Macro("BM274,176;R66;"),
     // The labels, written over the lines: the taps of secondaries 3 and 4
     // keep only the piece left of their labels.
-    std::to_array<DiagramStep>({
+    Steps({
         LabelStep{13, 5, "POWER TRANSFORMER"},
         LabelStep{2, 37, "YELLOW"},
         LabelStep{5, 37, "YELLOW"},

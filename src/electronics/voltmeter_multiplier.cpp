@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "shell/numbered_choice_screen.h"
 #include "shell/chrome.h"
 #include "shell/erase_rows.h"
 #include "shell/number_format.h"
 #include "shell/number_parse.h"
+#include "shell/numbered_choice_screen.h"
 #include "shell/prompts.h"
 
 namespace vlx {

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "shell/topic_screen.h"
 #include "shell/chrome.h"
 #include "shell/number_format.h"
 #include "shell/prompts.h"
+#include "shell/round_half_up.h"
 #include "shell/single_precision.h"
 #include "shell/topic_key_loop.h"
+#include "shell/topic_screen.h"
 
 namespace vlx {
 namespace {
@@ -27,8 +28,6 @@ constexpr std::string_view kVinMaxPrompt =
 constexpr int kFirstEntryRow = 5;
 constexpr int kLastEntryRow = 13;
 
-// INT(x * scale + 0.5) / scale: half up to 1/scale.
-double RoundHalfUp(double value, double scale) { return std::floor(value * scale + 0.5) / scale; }
 
 // The opening screen: title bar and a key bar asking whether to go on.
 void DrawOpening(Session& s) {
@@ -105,12 +104,12 @@ std::optional<ZenerDesign> DesignZenerRegulator(const ZenerEntries& e) {
   if (series_ohms == 0) return std::nullopt;
   ZenerDesign design;
   design.zener_watts = ((e.vin_max - e.zener_volts) / series_ohms - e.load_min_a) * e.zener_volts;
-  design.series_ohms = RoundHalfUp(series_ohms, 10);
-  design.zener_watts = RoundHalfUp(design.zener_watts, 100);
+  design.series_ohms = RoundHalfUp(series_ohms, 1);
+  design.zener_watts = RoundHalfUp(design.zener_watts, 2);
   if (e.load_min_a != 0) {
     if (design.series_ohms == 0) return std::nullopt;
     const float watts = ToSingle((e.vin_max - e.zener_volts) / design.series_ohms * e.zener_volts);
-    design.no_load_watts = ToSingle(RoundHalfUp(watts, 100));
+    design.no_load_watts = ToSingle(RoundHalfUp(watts, 2));
   }
   return design;
 }

@@ -4,61 +4,11 @@
 # writes the colour file, 0 S Enter ends, Ctrl+C ends, and each time the
 # terminal shows again what it showed before the program started.
 # Usage: terminal_session.sh PATH_TO_VOLTARIX
-set -u
-
-BIN=${1:?usage: terminal_session.sh PATH_TO_VOLTARIX}
-BIN=$(realpath "$BIN")
-TIMEOUT=${VLX_E2E_TIMEOUT:-15}   # seconds to wait for any one screen
-
-command -v tmux >/dev/null || { echo "FAIL: tmux is not installed" >&2; exit 1; }
-[ -x "$BIN" ] || { echo "FAIL: $BIN is not an executable" >&2; exit 1; }
-
-WORK=$(mktemp -d)
-SOCKET="vlx-e2e-$$"
-tm() { tmux -L "$SOCKET" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$WORK"; }
-trap cleanup EXIT
-
-pane() { tm capture-pane -p -t vlx; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- pane ----" >&2
-  pane >&2
-  echo "--------------" >&2
-  exit 1
-}
-
-# Waits until row ROW (1-25, or 0 for any row) of the pane contains TEXT.
-wait_for() {
-  local row=$1 text=$2 what=$3 deadline=$((SECONDS + TIMEOUT))
-  while ((SECONDS < deadline)); do
-    if ((row == 0)); then
-      pane | grep -qF -- "$text" && return 0
-    else
-      pane | sed -n "${row}p" | grep -qF -- "$text" && return 0
-    fi
-    sleep 0.1
-  done
-  fail "$what: no \"$text\" after ${TIMEOUT}s"
-}
-
-# Waits until TEXT is gone from the whole pane.
-wait_gone() {
-  local text=$1 what=$2 deadline=$((SECONDS + TIMEOUT))
-  while ((SECONDS < deadline)); do
-    pane | grep -qF -- "$text" || return 0
-    sleep 0.1
-  done
-  fail "$what: \"$text\" still shown after ${TIMEOUT}s"
-}
-
-keys() { tm send-keys -t vlx "$@"; }
+source "$(dirname "$0")/lib/harness.bash"
 
 # A plain shell in the working folder; its prompt and a marker are what
 # the terminal must show again after the program.
-tm new-session -d -s vlx -x 80 -y 25 -c "$WORK" \
-  env LANG=C.UTF-8 PS1='$ ' HOME="$WORK" bash --norc --noprofile -i \
-  || fail "cannot start tmux"
+start_shell
 keys "echo MARKER-BEFORE-RUN-1" Enter
 wait_for 0 "MARKER-BEFORE-RUN-1" "shell"
 

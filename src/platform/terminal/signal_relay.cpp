@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "platform/terminal/terminal_write.h"
 
 namespace vlx {
 namespace {
@@ -103,6 +104,7 @@ SignalRelay::SignalRelay() {
   g_stop = 0;
   g_ending = 0;
   g_relay_exists = true;
+  // Registered once per process; it does nothing while no reset is armed.
   static const bool at_exit_registered = (std::atexit(ResetAtExit), true);
   (void)at_exit_registered;
   for (int sig : kRelayedSignals) Install(sig, OnRelayedSignal);
@@ -161,17 +163,7 @@ void SignalRelay::ClearEmergencyReset() { g_reset_armed = 0; }
 void SignalRelay::EmergencyReset() {
   if (g_reset_armed == 0) return;
   g_reset_armed = 0;
-  std::size_t done = 0;
-  while (done < g_reset_length) {
-    const ssize_t n = write(g_reset_fd, g_reset_bytes.data() + done, g_reset_length - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;
-    }
-  }
+  WriteFully(g_reset_fd, {g_reset_bytes.data(), g_reset_length});
   tcsetattr(g_reset_fd, TCSAFLUSH, &g_reset_modes);
 }
 
@@ -183,7 +175,7 @@ void SignalRelay::StopProcess() {
 
 void SignalRelay::EndBy(int sig) {
   RaiseWithDefaultAction(sig);
-  // The signal was ignored by our parent's choice: end all the same.
+  // Still here (the signal did not end us): end as if it had.
   std::_Exit(128 + sig);
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <csignal>
 
+#include "platform/terminal/typed_bytes.h"
+
 
 namespace vlx {
 namespace {
@@ -84,6 +86,13 @@ void TerminalEvents::ReadKeys() {
     if (status == ERR) return;
     const DecodedInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);
     Act(input.action, input.key);
+  }
+}
+
+void TerminalEvents::QueueTyped(std::string_view bytes) {
+  for (const TypedInput& input : SplitTypedBytes(bytes)) {
+    const DecodedInput decoded = DecodeTerminalInput(input.is_key_code, input.value);
+    Act(decoded.action, decoded.key);
   }
 }
 

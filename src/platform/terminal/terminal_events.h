@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <deque>
+#include <string_view>
 
 #include "platform/terminal/key_decoding.h"
 #include "platform/terminal/terminal_display.h"
@@ -27,6 +28,8 @@ class TerminalEvents {
   // Waits until the monotonic clock reaches deadline.
   void WaitUntil(const timespec& deadline);
   std::deque<Key>& keys() { return keys_; }
+  // Queues keys from bytes typed before curses read the terminal.
+  void QueueTyped(std::string_view bytes);
 
  private:
   // Sleeps until input, a signal, or timeout (nullptr: no timeout).

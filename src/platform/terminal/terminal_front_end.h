@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/terminal/terminal_clock.h"
 #include "platform/terminal/terminal_display.h"
@@ -15,11 +16,23 @@
 
 namespace vlx {
 
+// How graphics frames are shown: asked of the terminal, or as chosen.
+enum class TerminalGraphics { kAuto, kKitty, kSixel, kText };
+
+struct TerminalOptions {
+  TerminalGraphics graphics = TerminalGraphics::kAuto;
+};
+
 class TerminalFrontEnd {
  public:
-  explicit TerminalFrontEnd(std::unique_ptr<TerminalSession> session);
+  // A front end on session; graphics frames through graphics (nullptr:
+  // the text rendering).
+  TerminalFrontEnd(std::unique_ptr<TerminalSession> session,
+                   std::unique_ptr<GraphicsPresenter> graphics = nullptr);
   // The four parts for the program; valid while this object lives.
   Platform platform() { return {keyboard_, speaker_, clock_, display_}; }
+  // Queues keys typed before the front end read the terminal itself.
+  void QueueTyped(std::string_view bytes) { events_.QueueTyped(bytes); }
 
  private:
   std::unique_ptr<TerminalSession> session_;
@@ -30,8 +43,9 @@ class TerminalFrontEnd {
   TerminalClock clock_;
 };
 
-// Takes over the controlling terminal; nullptr and a one-line reason in
-// error when there is none. Destroying the result restores the terminal.
-std::unique_ptr<TerminalFrontEnd> OpenTerminal(std::string& error);
+// Takes over the controlling terminal and, for kAuto, asks it which pixel
+// graphics it speaks; nullptr and a one-line reason in error when there
+// is no terminal. Destroying the result restores the terminal.
+std::unique_ptr<TerminalFrontEnd> OpenTerminal(const TerminalOptions& options, std::string& error);
 
 }  // namespace vlx

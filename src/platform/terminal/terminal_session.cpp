@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/frame.h"
@@ -25,10 +26,16 @@ void UseUtf8Characters() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Whether the terminal has string capability name.
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
 // Appends terminfo string capability name, without padding marks.
 void AppendCapability(std::string& out, const char* name) {
+  if (!HasCapability(name)) return;
   const char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
       const char* end = std::strchr(p, '>');
@@ -83,12 +90,18 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
   }
   set_escdelay(kEscDelayMs);
   screen_ = newterm(term_type, out_, in_);
-  if (screen_ == nullptr) {
-    error = "unknown terminal type; set TERM";
+  if (screen_ != nullptr) {
+    set_term(screen_);
+    active_ = true;
+  }
+  // Every screen is drawn by moving the cursor: a terminal must be able to.
+  if (screen_ == nullptr || !HasCapability("cup")) {
+    const char* name = term_type != nullptr ? term_type : std::getenv("TERM");
+    error = std::string("cannot drive terminal type \"") + (name != nullptr ? name : "") +
+            "\" (unknown, or it cannot move the cursor)";
+    Restore();
     return false;
   }
-  set_term(screen_);
-  active_ = true;
   raw();
   noecho();
   nonl();

@@ -1,0 +1,22 @@
+// The five motor connection diagrams of the electrical menu (J to N): fixed
+// schematics on the graphics screen that stay until any key is pressed and
+// then give way to the electrical menu in the normal text colours.
+#pragma once
+
+#include "shell/destination.h"
+#include "shell/session.h"
+
+namespace vlx {
+
+// Series-wound universal motor with its two reversing paths.
+Destination UniversalMotorDiagram(Session& s);
+// Split-phase induction motor with its centrifugal switch and lead codes.
+Destination SplitPhaseMotorDiagram(Session& s);
+// The split-phase picture with a starting capacitor in the auxiliary lead.
+Destination CapacitorStartMotorDiagram(Session& s);
+// Three-lead permanent split-capacitor motor.
+Destination PscMotorDiagram(Session& s);
+// Shaded-pole induction motor.
+Destination ShadedPoleMotorDiagram(Session& s);
+
+}  // namespace vlx

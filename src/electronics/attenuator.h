@@ -1,0 +1,12 @@
+// Electronics menu item B: attenuator pad design (T, H, PI and O pads),
+// shown as a schematic with the resistor values.
+#pragma once
+
+#include "shell/destination.h"
+#include "shell/session.h"
+
+namespace vlx {
+
+Destination AttenuatorTopic(Session& s);
+
+}  // namespace vlx

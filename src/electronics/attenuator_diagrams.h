@@ -1,0 +1,14 @@
+// The schematics of the four attenuator pads, with every resistor's value,
+// the impedances and the attenuation written beside them.
+#pragma once
+
+#include "electronics/attenuator_design.h"
+#include "shell/session.h"
+
+namespace vlx {
+
+// Shows the pad on the graphics screen until a key is pressed, then the
+// cleared text screen in TextFg on TextBg.
+void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design);
+
+}  // namespace vlx

@@ -1,0 +1,139 @@
+#include "electronics/timer555.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "electronics/timer555_design.h"
+#include "electronics/timer555_diagram.h"
+#include "shell/choice_screen.h"
+#include "shell/chrome.h"
+#include "shell/erase_rows.h"
+#include "shell/numbered_choice_screen.h"
+#include "shell/prompts.h"
+#include "shell/topic_key_loop.h"
+
+namespace vlx {
+namespace {
+
+constexpr std::array<std::string_view, 2> kModes = {"M) Monostable mode (Time delay) ",
+                                                    "A) Astable mode    (Oscillator)"};
+constexpr ChoiceScreen kEntryScreen = {
+    .title_column = 22,
+    .title = "555 INTEGRATED CIRCUIT TIMER DESIGN",
+    .top_row = 3,
+    .left_column = 19,
+    .bottom_row = 6,
+    .right_column = 60,
+    .choice_column = 21,
+    .choices = kModes,
+    .key_bar = " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ",
+};
+constexpr std::string_view kMonostableQuestion = " Change any Values ? (Y/N)";
+constexpr std::string_view kAstableQuestion = " Do you want to re-calculate ? (Y/N)";
+
+constexpr double kMinimumDelaySeconds = 0.001;
+constexpr double kMinimumCapacitanceUf = 0.001;
+constexpr double kMaximumFrequencyHz = 200000;
+constexpr double kMinimumCapacitanceF = 0.000000001;
+
+// The heading of a calculation on row 8, underlined on row 9; the cursor
+// goes on to row 10.
+void PrintCalculationHeading(Session& s, std::string_view heading) {
+  s.console.SetCursorVisible(true);
+  s.PrintAt(8, 25, heading);
+  s.PrintAt(9, 25, std::string(30, '\xC4'));
+  s.console.EndLine();
+}
+
+// The full-width rule on the cursor's row; the row after it stays empty.
+void PrintResultRule(Session& s) {
+  s.PrintAt(s.console.CursorRow(), 1, s.rules.single_line);
+  s.console.EndLine();
+}
+
+// Asks at the cursor's row; a refused value is asked again one row lower.
+double AskBelow(Session& s, int column, std::string_view prompt, const Accept& accept) {
+  return AskUntil(s, {0, column, prompt}, accept, Reask::NextRow());
+}
+
+// The result question: Esc leaves, Y starts again, N shows the drawing first.
+Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
+  const char key = WaitForChoice(s, "YN\x1b", OtherKeys::Beep);
+  if (key == kEscKey) return Destination::ElectronicsMenu;
+  EraseRows(s, 25, 25);
+  if (key == 'N') ShowTimerDiagram(s, values);
+  return Destination::Timer555;
+}
+
+Destination RunMonostable(Session& s) {
+  TimerDiagramValues values{.mode = TimerMode::Monostable};
+  PrintCalculationHeading(s, "555 TIMER-MONOSTABLE OPERATION");
+  values.delay_seconds = AskBelow(
+      s, 15, "Enter time delay in seconds (Must be = > .001): ", AtLeast(kMinimumDelaySeconds));
+  values.capacitance_uf = AskBelow(
+      s, 15,
+      "Enter test value of capacitance (ufd) (Must be = > .001): ", AtLeast(kMinimumCapacitanceUf));
+  values.resistance_k = MonostableResistanceK(values.delay_seconds, values.capacitance_uf);
+  PrintResultRule(s);
+  PrintMaskedAt(s, s.console.CursorRow(), 33, "R=########.###", values.resistance_k);
+  s.console.PutText(" K \xEA");
+  s.console.EndLine();
+  BlankBottomBar(s);
+  s.console.SetCursorVisible(true);
+  ShowKeyBar(s, kMonostableQuestion, false);
+  return AnswerResultQuestion(s, values);
+}
+
+Destination RunAstable(Session& s) {
+  TimerDiagramValues values{.mode = TimerMode::Astable};
+  PrintCalculationHeading(s, "555 TIMER - ASTABLE OPERATION");
+  // A frequency of 0 or below has no design: it is refused like one too high.
+  const double frequency =
+      AskBelow(s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ", [](double f) {
+        return f > 0 && f <= kMaximumFrequencyHz;
+      });
+  const double duty_fraction = AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ",
+                                        [](double percent) { return percent / 100 > 0.5; }) /
+                               100;
+  values.capacitance_uf = AskBelow(
+      s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ", [](double uf) {
+        return 0.000001 * uf >= kMinimumCapacitanceF;
+      });
+  const AstableDesign design =
+      DesignAstable(frequency, duty_fraction, 0.000001 * values.capacitance_uf);
+  values.ra_k = design.ra_k;
+  values.rb_k = design.rb_k;
+  values.frequency_hz = design.frequency_hz;
+  values.duty_percent = design.duty_percent;
+  PrintResultRule(s);
+  PrintMaskedAt(s, s.console.CursorRow(), 30, "RA= ########.####", values.ra_k);
+  s.console.PutText(" K Ohms");
+  s.console.EndLine();
+  PrintMaskedAt(s, s.console.CursorRow(), 30, "RB= ########.####", values.rb_k);
+  s.console.PutText(" K Ohms");
+  BlankBottomBar(s);
+  ShowKeyBar(s, kAstableQuestion);
+  return AnswerResultQuestion(s, values);
+}
+
+}  // namespace
+
+Destination Timer555Topic(Session& s) {
+  DrawChoiceScreen(s, kEntryScreen);
+  switch (WaitForChoice(s, "MAE\x1b", OtherKeys::Beep)) {
+    case 'M':
+      EraseRows(s, 25, 25);
+      return RunMonostable(s);
+    case 'A':
+      EraseRows(s, 25, 25);
+      return RunAstable(s);
+    case 'E':
+      return Destination::ElectronicsMenu;
+    default:
+      s.console.ClearScreen();
+      return Destination::ElectricalMenu;
+  }
+}
+
+}  // namespace vlx

@@ -1,0 +1,12 @@
+// Electronics menu item A: the 555 timer design, monostable or astable,
+// with a schematic of the result.
+#pragma once
+
+#include "shell/destination.h"
+#include "shell/session.h"
+
+namespace vlx {
+
+Destination Timer555Topic(Session& s);
+
+}  // namespace vlx

@@ -1,0 +1,60 @@
+// Presenting graphics frames as pixels.
+#include "platform/terminal/pixel_presenter.h"
+
+#include <curses.h>
+
+#include "platform/terminal/graphics_detection.h"
+#include "platform/terminal/kitty_encoding.h"
+#include "platform/terminal/sixel_encoding.h"
+#include "platform/terminal/terminal_write.h"
+
+namespace vlx {
+namespace {
+
+constexpr const char kSaveCursorAndGoHome[] = "\x1b" "7\x1b[1;1H";
+constexpr const char kRestoreCursor[] = "\x1b" "8";
+
+}  // namespace
+
+int KittyProtocol::usable_rows() const { return kRows; }
+std::string KittyProtocol::Draw(const Bitmap& picture) const { return EncodeKitty(picture); }
+std::string KittyProtocol::Remove() const { return KittyDelete(); }
+
+int SixelProtocol::usable_rows() const { return kRows - 1; }
+std::string SixelProtocol::Draw(const Bitmap& picture) const { return EncodeSixel(picture); }
+std::string SixelProtocol::Remove() const { return {}; }
+
+PixelPresenter::PixelPresenter(int fd, std::unique_ptr<PictureProtocol> protocol,
+                               std::optional<std::pair<int, int>> cell_size)
+    : fd_(fd), protocol_(std::move(protocol)), cell_size_(cell_size) {}
+
+void PixelPresenter::Paint(const Frame& frame, CellPainter& painter) {
+  surface_ = frame.pixels != nullptr ? *frame.pixels : PixelPlane();
+  GlyphRow blanks;
+  blanks.fill(U' ');
+  for (int row = 0; row < kRows; ++row) painter.PaintRow(row, blanks, 0, 0);
+}
+
+void PixelPresenter::AfterRefresh(bool full) {
+  if (sent_ && !full && surface_ == sent_surface_) return;
+  const auto [cell_width, cell_height] = CellPixels(fd_, cell_size_);
+  const PictureSize size =
+      FitFourByThree(kColumns * cell_width, protocol_->usable_rows() * cell_height);
+  std::string out = kSaveCursorAndGoHome;
+  if (sent_) out += protocol_->Remove();  // the old picture goes first
+  out += protocol_->Draw(ScaleSurface(surface_, size));
+  out += kRestoreCursor;
+  WriteFully(fd_, out);
+  sent_surface_ = surface_;
+  sent_ = true;
+}
+
+void PixelPresenter::Hide() {
+  if (!sent_) return;
+  WriteFully(fd_, protocol_->Remove());
+  sent_ = false;
+  // Sixel pixels live in the cells: have curses send every cell again.
+  clearok(curscr, TRUE);
+}
+
+}  // namespace vlx

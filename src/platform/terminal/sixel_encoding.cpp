@@ -1,0 +1,67 @@
+// Sixel encoding of two-colour pictures.
+#include "platform/terminal/sixel_encoding.h"
+
+namespace vlx {
+namespace {
+
+constexpr int kBandRows = 6;
+constexpr char kSixelBase = 63;   // '?': a column with no dot set
+constexpr int kShortestRun = 4;   // shorter runs are cheaper written out
+
+// Appends count copies of sixel, as a repeat when that is shorter.
+void AppendRun(std::string& out, char sixel, int count) {
+  if (count >= kShortestRun) {
+    out += '!';
+    out += std::to_string(count);
+    out += sixel;
+  } else {
+    out.append(static_cast<std::size_t>(count), sixel);
+  }
+}
+
+// The sixel of column x in the band starting at row top, for pixels lit
+// (colour 1) or dark (colour 0).
+char SixelAt(const Bitmap& picture, int x, int top, bool lit) {
+  int bits = 0;
+  for (int row = 0; row < kBandRows && top + row < picture.height; ++row) {
+    if (picture.Lit(x, top + row) == lit) bits |= 1 << row;
+  }
+  return static_cast<char>(kSixelBase + bits);
+}
+
+// Appends one colour's pass over a band, runs compressed.
+void AppendBandColor(std::string& out, const Bitmap& picture, int top, bool lit) {
+  out += lit ? "#1" : "#0";
+  char run_sixel = SixelAt(picture, 0, top, lit);
+  int run_length = 0;
+  for (int x = 0; x < picture.width; ++x) {
+    const char sixel = SixelAt(picture, x, top, lit);
+    if (sixel == run_sixel) {
+      ++run_length;
+      continue;
+    }
+    AppendRun(out, run_sixel, run_length);
+    run_sixel = sixel;
+    run_length = 1;
+  }
+  // A trailing run of empty columns need not be written.
+  if (run_sixel != kSixelBase) AppendRun(out, run_sixel, run_length);
+}
+
+}  // namespace
+
+std::string EncodeSixel(const Bitmap& picture) {
+  std::string out = "\x1bP0;1;0q";
+  out += "\"1;1;" + std::to_string(picture.width) + ";" + std::to_string(picture.height);
+  out += "#0;2;0;0;0#1;2;100;100;100";
+  for (int top = 0; top < picture.height; top += kBandRows) {
+    if (top > 0) out += '-';  // next band
+    AppendBandColor(out, picture, top, false);
+    out += '$';  // back to the band's start for the second colour
+    AppendBandColor(out, picture, top, true);
+  }
+  out += "\x1b\\";
+  return out;
+}
+
+}  // namespace vlx

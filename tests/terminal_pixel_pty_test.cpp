@@ -1,0 +1,108 @@
+// Pixel graphics on a pseudo-terminal: start-up detection that keeps the
+// terminal's answers out of the key queue, and the kitty and sixel
+// presenters sending the picture once and taking it away for text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/terminal/graphics_detection.h"
+#include "platform/terminal/kitty_encoding.h"
+#include "platform/terminal/pixel_presenter.h"
+#include "platform/terminal/terminal_front_end.h"
+#include "pty_harness.h"
+
+namespace vlx {
+namespace {
+
+Frame TextFrame(std::string_view text) {
+  Frame frame;
+  for (std::size_t i = 0; i < text.size(); ++i) frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
+  frame.cursor.visible = false;
+  return frame;
+}
+
+class PixelPtyTest : public ::testing::Test {
+ protected:
+  // A front end on the pseudo-terminal; graphics through protocol.
+  void Open(std::unique_ptr<PictureProtocol> protocol) {
+    ASSERT_TRUE(pty_.ok());
+    std::string error;
+    auto session = TerminalSession::OpenOn(pty_.slave(), "xterm-256color", error);
+    ASSERT_NE(session, nullptr) << error;
+    std::unique_ptr<GraphicsPresenter> presenter;
+    if (protocol) {
+      presenter = std::make_unique<PixelPresenter>(pty_.slave(), std::move(protocol),
+                                                   std::make_pair(8, 16));
+    }
+    front_end_ = std::make_unique<TerminalFrontEnd>(std::move(session), std::move(presenter));
+  }
+  Frame GraphicsFrame() {
+    Frame frame;
+    frame.graphics = true;
+    frame.pixels = &surface_;
+    return frame;
+  }
+  // Shows a text marker and waits for it, so all earlier output is in.
+  std::string OutputUpToMarker(std::string_view marker) {
+    display().Present(TextFrame(marker));
+    EXPECT_TRUE(pty_.WaitFor(marker));
+    const std::string out = pty_.Output();
+    pty_.Forget();
+    return out;
+  }
+  Display& display() { return front_end_->platform().display; }
+
+  PtyHarness pty_{25, 80};
+  PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 0);
+  std::unique_ptr<TerminalFrontEnd> front_end_;
+};
+
+TEST_F(PixelPtyTest, DetectionReadsTheAnswersAndKeepsTypedKeys) {
+  Open(nullptr);
+  pty_.Type("ab\x1b_Gi=31;OK\x1b\\\x1bOP\x1b[6;18;9t\xc3\xa9\x1b[?62;4c");
+  const GraphicsSupport support = DetectGraphics(pty_.slave());
+  front_end_->QueueTyped(support.typed);
+  EXPECT_TRUE(support.kitty);
+  EXPECT_TRUE(support.sixel);
+  EXPECT_EQ(support.cell_size, std::make_pair(9, 18));
+  EXPECT_TRUE(pty_.WaitFor("\x1b[c")) << "the questions were asked";
+  Keyboard& keyboard = front_end_->platform().keyboard;
+  EXPECT_EQ(keyboard.Wait(), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.Wait(), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.Wait(), (Key{0, 59}));
+  EXPECT_EQ(keyboard.Wait(), (Key{130, 0}));
+  EXPECT_EQ(keyboard.Poll(), std::nullopt);
+}
+
+TEST_F(PixelPtyTest, KittyPictureIsSentOnceAndDeletedForText) {
+  Open(std::make_unique<KittyProtocol>());
+  surface_[0] = 1;
+  display().Present(GraphicsFrame());
+  std::string out = OutputUpToMarker("FIRST");
+  // 80 x 25 cells of 8 x 16 pixels hold a 533 x 399 picture at 4:3.
+  EXPECT_NE(out.find("\x1b_Ga=T,f=24,o=z,s=533,v=399,"), std::string::npos);
+  EXPECT_NE(out.find(KittyDelete()), std::string::npos) << "removed for the text frame";
+
+  display().Present(GraphicsFrame());
+  display().Present(GraphicsFrame());
+  out = OutputUpToMarker("SECOND");
+  EXPECT_EQ(out.find("a=T"), out.rfind("a=T")) << "an unchanged surface is sent once";
+}
+
+TEST_F(PixelPtyTest, SixelPictureKeepsOffTheLastRowAndTextRepaintsInFull) {
+  Open(std::make_unique<SixelProtocol>());
+  display().Present(TextFrame("BEFORE"));
+  ASSERT_TRUE(pty_.WaitFor("BEFORE"));
+  pty_.Forget();
+  display().Present(GraphicsFrame());
+  const std::string out = OutputUpToMarker("AFTER");
+  // 24 rows of 16 pixels: 384 high, 512 wide.
+  const std::size_t picture = out.find("\x1bP0;1;0q\"1;1;512;384");
+  ASSERT_NE(picture, std::string::npos);
+  // The sixel pixels sit in the cells: the text after clears the screen.
+  EXPECT_NE(out.find("\x1b[2J", picture), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlx
