@@ -1,7 +1,6 @@
 #include "electronics/zener.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -27,7 +26,6 @@ constexpr std::string_view kVinMaxPrompt =
     "Enter Maximum D.C. input voltage (Must exceed voltage of zener diode): ";
 constexpr int kFirstEntryRow = 5;
 constexpr int kLastEntryRow = 13;
-
 
 // The opening screen: title bar and a key bar asking whether to go on.
 void DrawOpening(Session& s) {
