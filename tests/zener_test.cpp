@@ -129,6 +129,19 @@ TEST(ZenerScreen, WorkedExampleShowsResistanceAndBothRatings) {
   EXPECT_FALSE(s.CursorVisible());
 }
 
+TEST(ZenerScreen, PromptsAndResultsFollowTheRowsTheEntriesTook) {
+  // A line feed typed into the first entry takes one more row; all below moves down.
+  Screen s("C 12<#10><Enter>15<Enter>10<Enter>50<Enter>9.1<Enter>");
+  EXPECT_EQ(s.Row(7), std::string(80, ' '));
+  EXPECT_EQ(s.Text(8, 1, 11), "Enter Maxim");
+  EXPECT_EQ(s.Text(14, 1, 40), "Enter voltage rating of zener diode: 9.1");
+  EXPECT_EQ(s.Text(15, 1, 80), kDoubleRule79 + " ");
+  EXPECT_EQ(s.Text(16, 1, 40), "Required series resistance is       53 Ω");
+  EXPECT_EQ(s.Text(18, 1, 55), "Minimum power rating for zener diode is    0.9300 Watts");
+  EXPECT_EQ(s.Text(20, 1, 63), "Minimum no load power rating for zener diode is    1.0200 Watts");
+  EXPECT_EQ(s.Text(21, 1, 80), kDoubleRule79 + " ");
+}
+
 TEST(ZenerScreen, WithoutMinimumLoadTheNoLoadLineIsLeftOut) {
   Screen s(Entries("12", "15", "", "50", "9.1"));
   EXPECT_EQ(s.Text(17, 1, 55), "Minimum power rating for zener diode is    1.0200 Watts");

@@ -1,10 +1,11 @@
 #include "electronics/zener.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "shell/chrome.h"
+#include "shell/number_format.h"
 #include "shell/prompts.h"
 #include "shell/round_half_up.h"
 #include "shell/single_precision.h"
@@ -19,9 +20,12 @@ constexpr std::string_view kOpeningBar =
     " [Any other key to cont.]      [M] Electronics menu      [ESC] Electrical menu ";
 constexpr std::string_view kResultBar =
     " [R] Re calculate           [M] Electronics menu         [ESC] Electrical menu ";
+constexpr std::string_view kVinMinPrompt =
+    "Enter Minimum D.C. input voltage (Must exceed voltage of zener diode): ";
+constexpr std::string_view kVinMaxPrompt =
+    "Enter Maximum D.C. input voltage (Must exceed voltage of zener diode): ";
 constexpr int kFirstEntryRow = 5;
 constexpr int kLastEntryRow = 13;
-
 
 // The opening screen: title bar and a key bar asking whether to go on.
 void DrawOpening(Session& s) {
@@ -35,48 +39,58 @@ void EraseKeyBar(Session& s) {
   s.PrintAt(25, 1, std::string(79, ' '));
 }
 
-// The five prompts on every other row from row 5; currents typed in mA.
+// The five prompts from column 1, each below the entry before with one
+// empty row between (rows 5 to 13); currents typed in mA.
 ZenerEntries AskEntries(Session& s) {
   s.console.SetCursorVisible(true);
   ZenerEntries e;
-  e.vin_min = AskNumber(
-      s, {5, 1, "Enter Minimum D.C. input voltage (Must exceed voltage of zener diode): "});
-  e.vin_max = AskNumber(
-      s, {7, 1, "Enter Maximum D.C. input voltage (Must exceed voltage of zener diode): "});
-  e.load_min_a = AskNumber(s, {9, 1, "Enter Minimum load current (in Ma.): "}) * 0.001;
-  e.load_max_a = AskNumber(s, {11, 1, "Enter Maximum load current (in Ma.): "}) * 0.001;
-  e.zener_volts = AskNumber(s, {13, 1, "Enter voltage rating of zener diode: "});
+  e.vin_min = AskNumber(s, {kFirstEntryRow, 1, kVinMinPrompt});
+  s.console.EndLine();
+  e.vin_max = AskNumber(s, {0, 1, kVinMaxPrompt});
+  s.console.EndLine();
+  e.load_min_a = AskNumber(s, {0, 1, "Enter Minimum load current (in Ma.): "}) * 0.001;
+  s.console.EndLine();
+  e.load_max_a = AskNumber(s, {0, 1, "Enter Maximum load current (in Ma.): "}) * 0.001;
+  s.console.EndLine();
+  e.zener_volts = AskNumber(s, {0, 1, "Enter voltage rating of zener diode: "});
   return e;
 }
 
 // Asks until the entries give a design; a set that cannot is refused with
-// a beep and the entry rows are cleared for a new set.
+// a beep and the rows it took are cleared for a new set.
 ZenerDesign AskForDesign(Session& s) {
   for (;;) {
     if (const auto design = DesignZenerRegulator(AskEntries(s))) return *design;
     s.console.Beep();
-    for (int row = kFirstEntryRow; row <= kLastEntryRow; ++row) {
+    const int last_entry_row = std::max(kLastEntryRow, s.console.CursorRow() - 1);
+    for (int row = kFirstEntryRow; row <= last_entry_row; ++row) {
       s.PrintAt(row, 1, std::string(79, ' '));
     }
   }
 }
 
-// The results between two double rules, from row 14.
+// Text printed at the cursor, then an end of line.
+void PrintLine(Session& s, std::string_view text) {
+  s.console.PutText(text);
+  s.console.EndLine();
+}
+
+// The results between two double rules, on the rows below the last entry.
 void ShowDesign(Session& s, const ZenerDesign& design) {
-  s.PrintAt(14, 1, s.rules.double_line);
-  PrintMaskedAt(s, 15, 1, "Required series resistance is ########", design.series_ohms);
-  s.console.PutText(" \xEA");
-  PrintMaskedAt(s, 17, 1, "Minimum power rating for zener diode is ####.####",
-                design.zener_watts);
-  s.console.PutText(" Watts");
-  int closing_row = 18;
+  PrintLine(s, s.rules.double_line);
+  PrintLine(s, FormatWithMask("Required series resistance is ########", design.series_ohms) +
+                   " \xEA");
+  s.console.EndLine();
+  PrintLine(s, FormatWithMask("Minimum power rating for zener diode is ####.####",
+                              design.zener_watts) +
+                   " Watts");
   if (design.no_load_watts) {
-    PrintMaskedAt(s, 19, 1, "Minimum no load power rating for zener diode is ####.####",
-                  *design.no_load_watts);
-    s.console.PutText(" Watts");
-    closing_row = 20;
+    s.console.EndLine();
+    PrintLine(s, FormatWithMask("Minimum no load power rating for zener diode is ####.####",
+                                *design.no_load_watts) +
+                     " Watts");
   }
-  s.PrintAt(closing_row, 1, s.rules.double_line);
+  PrintLine(s, s.rules.double_line);
 }
 
 }  // namespace
