@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"ForegroundTooLarge", "32,0,15,0,0,7,7,0\r\n", false},
                       FileCase{"BackgroundTooLarge", "7,16,15,0,0,7,7,0\r\n", false},
                       FileCase{"Negative", "7,-1,15,0,0,7,7,0\r\n", false},
+                      FileCase{"Huge", "99999999999999999999,0,15,0,0,7,7,0\r\n", false},
                       FileCase{"EmptyField", "7,,15,0,0,7,7,0\r\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

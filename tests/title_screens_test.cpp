@@ -67,6 +67,14 @@ TEST(NoticeScreen, ShowsVersionBlinkingPleaseWaitAndDisclaimer) {
   EXPECT_FALSE(s.CursorVisible());
 }
 
+TEST(NoticeScreen, ABlinkingTextColourStaysItsOwnColourWhenBlinking) {
+  auto folder = std::make_shared<ScratchFolder>();
+  folder->WriteColorFile("20,1,15,1,15,12,15,1\r\n");  // text red, blinking
+  Screen s("", true, folder, 10.0);
+  EXPECT_EQ(s.At(1, 1), (Cell{'V', 20, 1}));
+  EXPECT_EQ(s.At(3, 28), (Cell{'P', 20, 1}));
+}
+
 TEST(StartUp, OneWavePassThenTwentySecondsThenTheMenu) {
   Screen before = At(kIntroSeconds - 0.01);
   EXPECT_EQ(before.Text(3, 28, 11), "Please wait");

@@ -64,9 +64,10 @@ std::optional<ColorScheme> ParseColorFile(std::string_view text) {
     while (pos < text.size() && !EndsField(text[pos])) ++pos;
     const auto value = ParseField(text.substr(start, pos - start));
     if (!value) return std::nullopt;
-    const int number = ColorNumber(*value);
-    const int highest = IsForeground(slot) ? 31 : 15;
-    if (number < 0 || number > highest) return std::nullopt;
+    // Checked as a double: a huge value must not be converted to int.
+    const double number = std::nearbyint(*value);
+    const double highest = IsForeground(slot) ? 31 : 15;
+    if (!(number >= 0 && number <= highest)) return std::nullopt;
     scheme.values[slot] = *value;
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos < text.size() && text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {

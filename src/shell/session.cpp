@@ -14,7 +14,7 @@ void Session::Use(Slot foreground, Slot background) {
 }
 
 void Session::UseBlinking(Slot foreground, Slot background) {
-  console.SetColors(ColorNumber(scheme[foreground]) + 16, ColorNumber(scheme[background]));
+  console.SetColors(ColorNumber(scheme[foreground]) | 16, ColorNumber(scheme[background]));
 }
 
 void Session::PrintAt(int row, int column, std::string_view text) {

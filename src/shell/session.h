@@ -51,7 +51,8 @@ class Session {
 
   // Sets the colours of two scheme slots.
   void Use(Slot foreground, Slot background);
-  // Sets a slot's foreground + 16 (blinking) on a background slot.
+  // Sets a slot's foreground + 16 (blinking) on a background slot; a
+  // foreground that already blinks (16-31) stays as it is.
   void UseBlinking(Slot foreground, Slot background);
   // Moves the cursor and prints without end of line.
   void PrintAt(int row, int column, std::string_view text);
