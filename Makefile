@@ -8,6 +8,7 @@ CMAKE_FLAGS ?=
 all: build
 
 $(BUILD)/build.ninja:
+	./tools/install-deps.sh
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 build: $(BUILD)/build.ninja
