@@ -16,11 +16,11 @@ std::optional<double> Seconds(const std::string& text) {
   return value;
 }
 
-std::optional<GraphicsChoice> Graphics(const std::string& text) {
-  if (text == "auto") return GraphicsChoice::Auto;
-  if (text == "kitty") return GraphicsChoice::Kitty;
-  if (text == "sixel") return GraphicsChoice::Sixel;
-  if (text == "text") return GraphicsChoice::Text;
+std::optional<TerminalGraphics> Graphics(const std::string& text) {
+  if (text == "auto") return TerminalGraphics::kAuto;
+  if (text == "kitty") return TerminalGraphics::kKitty;
+  if (text == "sixel") return TerminalGraphics::kSixel;
+  if (text == "text") return TerminalGraphics::kText;
   return std::nullopt;
 }
 

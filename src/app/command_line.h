@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace vlx {
+#include "platform/terminal/terminal_front_end.h"
 
-enum class GraphicsChoice { Auto, Kitty, Sixel, Text };
+namespace vlx {
 
 struct CommandLine {
   bool help = false;
@@ -19,7 +19,7 @@ struct CommandLine {
   std::optional<double> at;
   bool json_dump = false;
   std::optional<std::string> png;
-  GraphicsChoice graphics = GraphicsChoice::Auto;
+  TerminalGraphics graphics = TerminalGraphics::kAuto;
 };
 
 struct CommandLineResult {

@@ -10,23 +10,9 @@
 #include "shell/program.h"
 
 namespace vlx {
-namespace {
-
-TerminalGraphics GraphicsFor(GraphicsChoice choice) {
-  switch (choice) {
-    case GraphicsChoice::Kitty: return TerminalGraphics::kKitty;
-    case GraphicsChoice::Sixel: return TerminalGraphics::kSixel;
-    case GraphicsChoice::Text: return TerminalGraphics::kText;
-    case GraphicsChoice::Auto: break;
-  }
-  return TerminalGraphics::kAuto;
-}
-
-}  // namespace
-
 int RunInTerminal(const CommandLine& options) {
   std::string error;
-  auto terminal = OpenTerminal({GraphicsFor(options.graphics)}, error);
+  auto terminal = OpenTerminal({options.graphics}, error);
   if (!terminal) {
     std::cerr << "voltarix: " << error << '\n';
     return 2;
