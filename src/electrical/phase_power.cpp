@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "shell/accept_between.h"
 #include "shell/chrome.h"
 #include "shell/electrical_key_bars.h"
 #include "shell/prompts.h"

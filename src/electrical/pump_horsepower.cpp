@@ -1,6 +1,5 @@
 #include "electrical/pump_horsepower.h"
 
-#include "shell/accept_between.h"
 #include "shell/chrome.h"
 #include "shell/electrical_key_bars.h"
 #include "shell/prompts.h"

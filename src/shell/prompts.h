@@ -40,6 +40,9 @@ using Accept = std::function<bool(double)>;
 inline Accept AtLeast(double low) { return [low](double v) { return v >= low; }; }
 inline Accept Above(double low) { return [low](double v) { return v > low; }; }
 inline Accept AtMost(double high) { return [high](double v) { return v <= high; }; }
+inline Accept Between(double low, double high) {
+  return [low, high](double v) { return v >= low && v <= high; };
+}
 inline Accept AnyValue() { return [](double) { return true; }; }
 
 // Prints the prompt and reads one number.
