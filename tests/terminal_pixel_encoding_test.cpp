@@ -51,7 +51,7 @@ TEST(ScaleSurfaceTest, WrongSizedSurfaceGivesDarkPicture) {
   EXPECT_EQ(picture.pixels, std::vector<std::uint8_t>(16 * 12, 0));
 }
 
-constexpr std::string_view kSixelStart = "\x1bP0;1;0q";
+constexpr std::string_view kSixelStart = "\x1bP9;1;0q";
 constexpr std::string_view kSixelPalette = "#0;2;0;0;0#1;2;100;100;100";
 
 TEST(EncodeSixelTest, OneBandBothColours) {

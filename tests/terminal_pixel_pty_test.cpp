@@ -98,7 +98,7 @@ TEST_F(PixelPtyTest, SixelPictureKeepsOffTheLastRowAndTextRepaintsInFull) {
   display().Present(GraphicsFrame());
   const std::string out = OutputUpToMarker("AFTER");
   // 24 rows of 16 pixels: 384 high, 512 wide.
-  const std::size_t picture = out.find("\x1bP0;1;0q\"1;1;512;384");
+  const std::size_t picture = out.find("\x1bP9;1;0q\"1;1;512;384");
   ASSERT_NE(picture, std::string::npos);
   // The sixel pixels sit in the cells: the text after clears the screen.
   EXPECT_NE(out.find("\x1b[2J", picture), std::string::npos);

@@ -51,7 +51,9 @@ void AppendBandColor(std::string& out, const Bitmap& picture, int top, bool lit)
 }  // namespace
 
 std::string EncodeSixel(const Bitmap& picture) {
-  std::string out = "\x1bP0;1;0q";
+  // Square pixels (9), so that a terminal ignoring the size block below
+  // still keeps the picture's shape.
+  std::string out = "\x1bP9;1;0q";
   out += "\"1;1;" + std::to_string(picture.width) + ";" + std::to_string(picture.height);
   out += "#0;2;0;0;0#1;2;100;100;100";
   for (int top = 0; top < picture.height; top += kBandRows) {
