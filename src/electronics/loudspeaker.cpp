@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "shell/choice_screen.h"
 #include "shell/chrome.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
@@ -20,14 +21,9 @@ bool IsLineVoltage(double volts) { return volts == 25 || volts == 70; }
 // Polls for W or Z (either case); Esc abandons the topic; others beep.
 TapMarking AskMarking(Session& s) {
   s.PrintAt(9, 12, "Indicate transformer markings [W] Watts [Z] Impedance in ohms: ");
-  for (;;) {
-    s.key_choice = s.console.NextKey();
-    const std::string key = UpperCase(s.key_choice);
-    if (key == "W") return TapMarking::Watts;
-    if (key == "Z") return TapMarking::Impedance;
-    if (key == std::string(1, kEscKey)) throw LeaveTopic{Destination::ElectronicsMenu};
-    s.console.Beep();
-  }
+  const char key = WaitForChoice(s, "WZ\x1b", OtherKeys::Beep);
+  if (key == kEscKey) throw LeaveTopic{Destination::ElectronicsMenu};
+  return key == 'W' ? TapMarking::Watts : TapMarking::Impedance;
 }
 
 // The tap advice between two rules, and the hint on turning one speaker up.

@@ -4,6 +4,7 @@
 
 #include "shell/choice_screen.h"
 #include "shell/chrome.h"
+#include "shell/erase_rows.h"
 #include "shell/prompts.h"
 #include "shell/topic_key_loop.h"
 
@@ -57,8 +58,7 @@ void ShowSelection(Session& s, const TemperatureScreen& screen) {
 
 // Row 25 blanked in the text colours, then painted as a blank bar.
 void ClearKeyBar(Session& s) {
-  s.Use(Slot::TextFg, Slot::TextBg);
-  s.PrintAt(25, 1, std::string(79, ' '));
+  EraseRows(s, 25, 25);
   BlankBottomBar(s);
 }
 

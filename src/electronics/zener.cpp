@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/chrome.h"
+#include "shell/erase_rows.h"
 #include "shell/number_format.h"
 #include "shell/prompts.h"
 #include "shell/round_half_up.h"
@@ -36,7 +37,7 @@ void DrawOpening(Session& s) {
 // Row 25 blanked in the text colours, cursor hidden.
 void EraseKeyBar(Session& s) {
   s.console.SetCursorVisible(false);
-  s.PrintAt(25, 1, std::string(79, ' '));
+  EraseRows(s, 25, 25);
 }
 
 // The five prompts from column 1, each below the entry before with one
@@ -63,9 +64,7 @@ ZenerDesign AskForDesign(Session& s) {
     if (const auto design = DesignZenerRegulator(AskEntries(s))) return *design;
     s.console.Beep();
     const int last_entry_row = std::max(kLastEntryRow, s.console.CursorRow() - 1);
-    for (int row = kFirstEntryRow; row <= last_entry_row; ++row) {
-      s.PrintAt(row, 1, std::string(79, ' '));
-    }
+    EraseRows(s, kFirstEntryRow, last_entry_row);
   }
 }
 
