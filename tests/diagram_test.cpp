@@ -24,9 +24,9 @@ constexpr DiagramStep kSample[] = {
 };
 static_assert(std::size(kSample) == 8);
 
-TEST(DiagramTest, DrawStepsPerformsTheOperationsInOrder) {
+TEST(DiagramTest, PlayingPerformsTheOperationsInOrder) {
   GraphicsScreen screen;
-  DrawSteps(screen, kSample);
+  PlayDiagram(screen, kSample, [](const LabelStep&) {});
   GraphicsScreen reference;
   reference.PlotPoint(150, 20);
   reference.RunDrawMacro("R50;");
@@ -40,7 +40,8 @@ TEST(DiagramTest, DrawStepsPerformsTheOperationsInOrder) {
 
 TEST(DiagramTest, LabelsArePassedOnInOrder) {
   std::vector<std::string> texts;
-  ForEachLabel(kSample, [&](const LabelStep& label) { texts.emplace_back(label.text); });
+  GraphicsScreen screen;
+  PlayDiagram(screen, kSample, [&](const LabelStep& label) { texts.emplace_back(label.text); });
   EXPECT_EQ(texts, (std::vector<std::string>{"FIRST", "SECOND"}));
 }
 

@@ -83,8 +83,6 @@ constexpr DiagramStep kFrame[] = {
 
 }  // namespace
 
-std::span<const DiagramStep> TransformerBankFrameSteps() { return kFrame; }
-
 GraphicsScreen& TransformerBankFrame(Session& s) {
   GraphicsScreen& screen = EnterGraphics(s);
   PlayDiagram(s, screen, kFrame);

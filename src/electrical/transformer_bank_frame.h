@@ -11,9 +11,6 @@
 
 namespace vlx {
 
-// The drawing steps and labels of the shared picture, in drawing order.
-std::span<const DiagramStep> TransformerBankFrameSteps();
-
 // Enters the graphics screen and draws the shared picture.
 GraphicsScreen& TransformerBankFrame(Session& s);
 

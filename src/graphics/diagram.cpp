@@ -18,16 +18,6 @@ struct StepDrawer {
 
 void DrawStep(GraphicsScreen& screen, const DiagramStep& step) { std::visit(StepDrawer{screen}, step); }
 
-void DrawSteps(GraphicsScreen& screen, std::span<const DiagramStep> steps) {
-  for (const DiagramStep& step : steps) DrawStep(screen, step);
-}
-
-void ForEachLabel(std::span<const DiagramStep> steps, const std::function<void(const LabelStep&)>& print) {
-  for (const DiagramStep& step : steps) {
-    if (const auto* label = std::get_if<LabelStep>(&step)) print(*label);
-  }
-}
-
 void PlayDiagram(GraphicsScreen& screen, std::span<const DiagramStep> steps,
                  const std::function<void(const LabelStep&)>& print) {
   for (const DiagramStep& step : steps) {

@@ -59,12 +59,6 @@ using DiagramStep = std::variant<PointStep, LineStep, CircleStep, ArcStep, Macro
 // Performs one drawing step; a label is left alone.
 void DrawStep(GraphicsScreen& screen, const DiagramStep& step);
 
-// Performs the drawing steps in order, leaving out the labels.
-void DrawSteps(GraphicsScreen& screen, std::span<const DiagramStep> steps);
-
-// Calls print for each label, in order.
-void ForEachLabel(std::span<const DiagramStep> steps, const std::function<void(const LabelStep&)>& print);
-
 // Performs every step in order, drawing steps on the screen and labels
 // through print, so labels placed between drawing steps keep their place.
 void PlayDiagram(GraphicsScreen& screen, std::span<const DiagramStep> steps,

@@ -56,13 +56,10 @@ class NullDisplay : public Display {
   using Observer = std::function<void(const Frame&)>;
   explicit NullDisplay(Observer observer = {}) : observer_(std::move(observer)) {}
   void Present(const Frame& frame) override {
-    ++presents_;
     if (observer_) observer_(frame);
   }
-  long Presents() const { return presents_; }
 
  private:
-  long presents_ = 0;
   Observer observer_;
 };
 
