@@ -44,6 +44,12 @@ bool TurnsOnBlink(const std::string& out) {
   return false;
 }
 
+// Presents frame and shows it at once, as the front end does before it waits.
+void ShowNow(TerminalFrontEnd& front_end, const Frame& frame) {
+  front_end.display().Present(frame);
+  front_end.display().ShowPending();
+}
+
 std::unique_ptr<TerminalFrontEnd> OpenOnPty(PtyHarness& pty) {
   std::string error;
   auto session = TerminalSession::OpenOn(pty.slave(), "xterm-256color", error);
@@ -72,7 +78,7 @@ TEST_F(TerminalPtyTest, TypedAheadKeysArriveInOrderWithPcCodes) {
 }
 
 TEST_F(TerminalPtyTest, FrameShowsOnTheAlternateScreenUntilRestored) {
-  platform().display.Present(MenuFrame());
+  ShowNow(*front_end_, MenuFrame());
   ASSERT_TRUE(pty_.WaitFor("ELECTRONICS MENU"));
   EXPECT_NE(pty_.Output().find(kEnterAlternate), std::string::npos);
   pty_.Forget();
@@ -84,7 +90,7 @@ TEST_F(TerminalPtyTest, GlyphsAndColoursReachTheTerminal) {
   Frame frame;
   frame.cells[4][10] = Cell{219, 14, 1};  // full block, yellow on blue
   frame.cells[4][11] = Cell{1, 31, 0};    // smiley, blinking white
-  platform().display.Present(frame);
+  ShowNow(*front_end_, frame);
   EXPECT_TRUE(pty_.WaitFor("\u2588"));
   EXPECT_TRUE(pty_.WaitFor("\u263A"));
   const std::string out = pty_.Output();
@@ -104,7 +110,7 @@ TEST(TerminalPtySizeTest, SmallTerminalAsksToEnlargeThenShowsTheFrame) {
   ASSERT_TRUE(pty.ok());
   auto front_end = OpenOnPty(pty);
   ASSERT_NE(front_end, nullptr);
-  front_end->platform().display.Present(MenuFrame());
+  ShowNow(*front_end, MenuFrame());
   ASSERT_TRUE(pty.WaitFor(kEnlargeRequest));
   EXPECT_EQ(pty.Output().find("ELECTRONICS MENU"), std::string::npos);
   pty.Resize(25, 80);
@@ -133,7 +139,7 @@ TEST_P(TerminalEndingTest, RestoresTheTerminal) {
     auto front_end = OpenOnPty(pty);
     if (!front_end) std::_Exit(90);
     Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
+    ShowNow(*front_end, MenuFrame());
     GetParam().way_out(platform, pty);
     front_end.reset();
     std::_Exit(91);
@@ -200,7 +206,7 @@ TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaint
     auto front_end = OpenOnPty(pty);
     if (!front_end) std::_Exit(90);
     Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
+    ShowNow(*front_end, MenuFrame());
     pty.Type("\x1a");
     const Key key = platform.keyboard.Wait();
     front_end.reset();

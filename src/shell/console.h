@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/color_scheme.h"
 #include "shell/frame.h"
 #include "shell/platform.h"
 #include "shell/surface_printer.h"
@@ -56,6 +57,9 @@ class Console {
   // take back one character, Esc takes back all, Enter ends; at most 255.
   std::string ReadLine(bool end_line_after);
 
+  // Frames name the bar colours of scheme, which must outlive the console.
+  void TakeBarColorsFrom(const ColorScheme& scheme) { scheme_ = &scheme; }
+
   // Routes printing and clearing to a graphics surface (nullptr: text again).
   void AttachSurface(SurfacePrinter* surface);
   bool GraphicsShown() const { return surface_ != nullptr; }
@@ -82,6 +86,7 @@ class Console {
   int fg_ = 7;
   int bg_ = 0;
   SurfacePrinter* surface_ = nullptr;
+  const ColorScheme* scheme_ = nullptr;
 };
 
 // The text with a to z replaced by A to Z.

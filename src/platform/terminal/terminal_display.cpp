@@ -12,7 +12,9 @@ namespace vlx {
 
 TerminalDisplay::TerminalDisplay(TerminalSession& session,
                                  std::unique_ptr<GraphicsPresenter> graphics)
-    : session_(session), graphics_(std::move(graphics)), painter_(session.color_depth()) {
+    : session_(session),
+      graphics_(std::move(graphics)),
+      painter_(NoColorRequested() ? ColorDepth::kNone : session.color_depth()) {
   if (!graphics_) graphics_ = std::make_unique<TextGraphicsPresenter>();
 }
 
@@ -25,15 +27,25 @@ void TerminalDisplay::Present(const Frame& frame) {
     last_.pixels = nullptr;
   }
   have_frame_ = true;
-  Show(false);
+  frame_pending_ = true;
+}
+
+void TerminalDisplay::ShowPending() {
+  if (frame_pending_) Show(false);
+  if (bell_pending_) {
+    beep();
+    bell_pending_ = false;
+  }
 }
 
 void TerminalDisplay::Repaint() { Show(true); }
 
 // Draws the last frame; full redraws every cell of the terminal.
 void TerminalDisplay::Show(bool full) {
+  frame_pending_ = false;
   if (full) {
     werase(stdscr);
+    painter_.Forget();
     clearok(curscr, TRUE);
   }
   if (!session_.LargeEnough()) {
@@ -42,6 +54,7 @@ void TerminalDisplay::Show(bool full) {
   }
   if (showing_request_) {
     werase(stdscr);
+    painter_.Forget();
     showing_request_ = false;
   }
   if (!have_frame_) {
@@ -49,6 +62,7 @@ void TerminalDisplay::Show(bool full) {
     return;
   }
   const bool was_graphics = graphics_shown_;
+  painter_.SetBars(last_.bars);
   if (last_.graphics) {
     graphics_->Paint(last_, painter_);
     ShowCursor(false);
@@ -71,6 +85,7 @@ void TerminalDisplay::ShowEnlargeRequest() {
   if (graphics_shown_) graphics_->Hide();
   graphics_shown_ = false;
   werase(stdscr);
+  painter_.Forget();
   mvwaddnstr(stdscr, 0, 0, kEnlargeRequest, std::min<int>(COLS, std::strlen(kEnlargeRequest)));
   ShowCursor(false);
   showing_request_ = true;

@@ -42,6 +42,7 @@ void TerminalEvents::Pump() {
 void TerminalEvents::WaitForKey() {
   Pump();
   while (keys_.empty()) {
+    display_.ShowPending();  // nothing left to work through: show the screen
     WaitForActivity(nullptr);
     Pump();
   }
@@ -49,6 +50,7 @@ void TerminalEvents::WaitForKey() {
 
 void TerminalEvents::WaitUntil(const timespec& deadline) {
   Pump();
+  display_.ShowPending();  // time passes on screen, queued keys or not
   for (;;) {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);

@@ -31,6 +31,7 @@ class TerminalFrontEnd {
                    std::unique_ptr<GraphicsPresenter> graphics = nullptr);
   // The four parts for the program; valid while this object lives.
   Platform platform() { return {keyboard_, speaker_, clock_, display_}; }
+  TerminalDisplay& display() { return display_; }
   // Queues keys typed before the front end read the terminal itself.
   void QueueTyped(std::string_view bytes) { events_.QueueTyped(bytes); }
 
