@@ -60,14 +60,20 @@ class ProgramOnPty {
     clock_gettime(cpu_clock_, &now);
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
   }
-  // Types key and waits (up to a second) until the program answered.
+  // Types key and waits (up to a second) until the program answered and
+  // then wrote nothing for a moment, so that the next key comes after the
+  // whole frame and is not worked through together with this one.
   void TypeAndWaitForOutput(std::string_view key) {
-    const std::size_t before = pty_.total_bytes();
+    std::size_t seen = pty_.total_bytes();
     pty_.Type(key);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (pty_.total_bytes() == before && std::chrono::steady_clock::now() < give_up) {
+    while (pty_.total_bytes() == seen && std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+    do {
+      seen = pty_.total_bytes();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    } while (pty_.total_bytes() != seen);
   }
   // Waits up to limit for text to be written.
   bool WaitLong(std::string_view text, std::chrono::seconds limit) {

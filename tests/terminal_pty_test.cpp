@@ -50,7 +50,9 @@ void ShowNow(TerminalFrontEnd& front_end, const Frame& frame) {
   front_end.display().ShowPending();
 }
 
+// A front end in the UTF-8 locale these tests expect, whatever the caller's.
 std::unique_ptr<TerminalFrontEnd> OpenOnPty(PtyHarness& pty) {
+  setenv("LC_ALL", "C.UTF-8", 1);
   std::string error;
   auto session = TerminalSession::OpenOn(pty.slave(), "xterm-256color", error);
   if (!session) return nullptr;

@@ -10,7 +10,12 @@ CellPainter::CellPainter(ColorDepth depth)
       charset_(TerminalCharset::OfLocale()),
       // Without blink the terminal shows blinking text bold.
       blink_attr_((term_attrs() & WA_BLINK) != 0 ? A_BLINK : A_BOLD) {
-  if (depth_ != ColorDepth::kNone) pairs_.Start();
+  if (depth_ != ColorDepth::kNone) {
+    pairs_.Start();
+  } else if (has_colors()) {
+    // NO_COLOR on a colour terminal: the terminal's own colours, never set.
+    assume_default_colors(-1, -1);
+  }
 }
 
 void CellPainter::SetBars(BarColors bars) {

@@ -40,7 +40,8 @@ void TerminalEvents::Pump() {
 }
 
 void TerminalEvents::WaitForKey() {
-  Pump();
+  // Queued keys go first: what arrived since is read once they are used.
+  if (keys_.empty()) Pump();
   while (keys_.empty()) {
     display_.ShowPending();  // nothing left to work through: show the screen
     WaitForActivity(nullptr);
