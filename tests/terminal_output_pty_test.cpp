@@ -5,11 +5,9 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <filesystem>
 #include <memory>
@@ -301,17 +299,6 @@ TEST(NoColourTest, EmptyNoColorKeepsTheColours) {
   EXPECT_TRUE(SetsAColour(target.pty.Output()));
 }
 
-// Waits (bounded) until the terminal's input holds count bytes unread.
-bool InputHolds(int fd, int count) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  int held = 0;
-  while (ioctl(fd, FIONREAD, &held) == 0 && held < count) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::yield();
-  }
-  return held >= count;
-}
-
 Frame Numbered(int n) {
   Frame frame;
   Put(frame, n, 0, "SCREEN-" + std::to_string(n) + "-SHOWN");
@@ -326,7 +313,7 @@ TEST(FrameCoalescingTest, TwentyQueuedEscKeysGiveOneFrame) {
   ASSERT_NE(target.front_end, nullptr);
   Platform platform = target.front_end->platform();
   target.pty.Type(std::string(20, '\x1b'));
-  ASSERT_TRUE(InputHolds(target.pty.slave(), 20));
+  ASSERT_TRUE(target.pty.WaitForUnread(20));
   // Each key answered with a new frame, as the program does.
   for (int n = 0; n < 20; ++n) {
     platform.display.Present(Numbered(n));

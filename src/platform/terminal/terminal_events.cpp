@@ -7,6 +7,7 @@
 #include <array>
 #include <csignal>
 
+#include "platform/terminal/pasted_bytes.h"
 #include "platform/terminal/typed_bytes.h"
 
 
@@ -85,6 +86,7 @@ void TerminalEvents::HandleSignals() {
 void TerminalEvents::ReadKeys() {
   wint_t value = 0;
   for (;;) {
+    QueueTyped(ReadPastedBytes(session_.input_fd()));  // a paste: read at once
     const int status = wget_wch(stdscr, &value);
     if (status == ERR) return;
     const DecodedInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);

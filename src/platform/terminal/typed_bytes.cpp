@@ -8,23 +8,17 @@
 #include <string>
 
 namespace vlx {
-namespace {
 
-constexpr std::size_t kLongestSequence = 32;
-
-// The length and key code of the key sequence at the start of bytes, or
-// {0, 0}. The shortest match is the one: curses also takes a longer text
-// that merely begins with a key's sequence as that key.
+// The shortest match is the one: curses also takes a longer text that
+// merely begins with a key's sequence as that key.
 std::pair<std::size_t, int> KeySequenceAt(std::string_view bytes) {
-  for (std::size_t length = 2; length <= std::min(bytes.size(), kLongestSequence); ++length) {
+  for (std::size_t length = 2; length <= std::min(bytes.size(), kLongestKeySequence); ++length) {
     const std::string candidate(bytes.substr(0, length));
     const int code = key_defined(candidate.c_str());
     if (code > 0) return {length, code};
   }
   return {0, 0};
 }
-
-}  // namespace
 
 std::vector<TypedInput> SplitTypedBytes(std::string_view bytes) {
   std::vector<TypedInput> inputs;
