@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
 
@@ -132,6 +133,22 @@ constexpr int kPi = 227;                // π
 constexpr int kOmega = 234;             // Ω
 constexpr int kSmiley = 1;              // ☺
 
+// How the cell of a code shows in curses: the character and whether it is
+// from the alternate character set.
+struct ShownCase {
+  int code;
+  wchar_t shown;
+  bool alternate;
+};
+
+void ExpectShown(std::initializer_list<ShownCase> cases) {
+  for (const ShownCase& c : cases) {
+    const ShownCell cell = CellOfCode(c.code);
+    EXPECT_EQ(cell.character, c.shown) << "code " << c.code;
+    EXPECT_EQ((cell.attrs & A_ALTCHARSET) != 0, c.alternate) << "code " << c.code;
+  }
+}
+
 TEST_F(GlyphBytesTest, Utf8LocaleWritesUtf8) {
   const std::string out = ShowUnder("C.UTF-8");
   ASSERT_FALSE(out.empty());
@@ -145,18 +162,9 @@ TEST_F(GlyphBytesTest, AsciiLocaleWritesNoByteAbove127) {
   ASSERT_FALSE(out.empty());
   for (char c : out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "byte " << int(static_cast<unsigned char>(c));
   EXPECT_NE(out.find("\x1b(0"), std::string::npos) << "lines through the alternate character set";
-  const struct {
-    int code;
-    wchar_t shown;
-    bool alternate;
-  } cases[] = {{kDoubleHorizontal, L'q', true}, {kCornerTopLeft, L'l', true}, {kDegree, L'f', true},
-               {kPi, L'{', true},  {kMicro, L'u', false}, {kEAcute, L'e', false},
-               {kOmega, L'O', false}, {kSmiley, L'o', false}};
-  for (const auto& c : cases) {
-    const ShownCell cell = CellOfCode(c.code);
-    EXPECT_EQ(cell.character, c.shown) << "code " << c.code;
-    EXPECT_EQ((cell.attrs & A_ALTCHARSET) != 0, c.alternate) << "code " << c.code;
-  }
+  ExpectShown({{kDoubleHorizontal, L'q', true}, {kCornerTopLeft, L'l', true}, {kDegree, L'f', true},
+               {kPi, L'{', true}, {kMicro, L'u', false}, {kEAcute, L'e', false},
+               {kOmega, L'O', false}, {kSmiley, L'o', false}});
 }
 
 // A Latin-1 locale, made with localedef into a folder of its own.
@@ -195,17 +203,8 @@ TEST_F(GlyphBytesTest, Latin1LocaleWritesLatin1AndNoC1Byte) {
   EXPECT_NE(out.find('\xb5'), std::string::npos) << "µ as itself";
   EXPECT_NE(out.find('\xe9'), std::string::npos) << "é as itself";
   EXPECT_NE(out.find("\x1b(0"), std::string::npos) << "lines through the alternate character set";
-  const struct {
-    int code;
-    wchar_t shown;
-    bool alternate;
-  } cases[] = {{kDoubleHorizontal, L'q', true}, {kMicro, L'\u00B5', false}, {kEAcute, L'\u00E9', false},
-               {kDegree, L'\u00B0', false}, {kPi, L'{', true}, {kOmega, L'O', false}};
-  for (const auto& c : cases) {
-    const ShownCell cell = CellOfCode(c.code);
-    EXPECT_EQ(cell.character, c.shown) << "code " << c.code;
-    EXPECT_EQ((cell.attrs & A_ALTCHARSET) != 0, c.alternate) << "code " << c.code;
-  }
+  ExpectShown({{kDoubleHorizontal, L'q', true}, {kMicro, L'\u00B5', false}, {kEAcute, L'\u00E9', false},
+               {kDegree, L'\u00B0', false}, {kPi, L'{', true}, {kOmega, L'O', false}});
 }
 
 TEST_F(GlyphBytesTest, AsciiLocaleShowsDiagramsInAsciiShapes) {
@@ -240,17 +239,11 @@ Frame BarsFrame() {
 
 // Whether an attribute sequence in out sets a foreground or background colour.
 bool SetsAColour(const std::string& out) {
-  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
-    const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
-    if (end == std::string::npos || out[end] != 'm') continue;
-    const std::string params = out.substr(at + 2, end - at - 2) + ";";
-    for (std::size_t from = 0; from < params.size();) {
-      const std::size_t semicolon = params.find(';', from);
-      const int value = std::atoi(params.substr(from, semicolon - from).c_str());
-      const bool colour = (value >= 30 && value <= 38) || (value >= 40 && value <= 48) ||
-                          (value >= 90 && value <= 107);
-      if (colour) return true;
-      from = semicolon + 1;
+  for (const std::vector<int>& numbers : testing::AttributeSequences(out)) {
+    for (int value : numbers) {
+      if ((value >= 30 && value <= 38) || (value >= 40 && value <= 48) || (value >= 90 && value <= 107)) {
+        return true;
+      }
     }
   }
   return false;
@@ -278,7 +271,7 @@ TEST_P(NoColourTest, BarsReversedBlinkKeptTheRestPlain) {
   EXPECT_EQ(CursesCell(6, 12).attrs, A_BLINK) << "blinking text";
   EXPECT_EQ(CursesCell(5, 12).pair, 0);
   target.pty.Settle();
-  EXPECT_FALSE(SetsAColour(target.pty.Output())) << testing::PrintToString(target.pty.Output());
+  EXPECT_FALSE(SetsAColour(target.pty.Output()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,11 +299,16 @@ Frame Numbered(int n) {
   return frame;
 }
 
-TEST(FrameCoalescingTest, TwentyQueuedEscKeysGiveOneFrame) {
-  ScopedCharacterType restore;
-  ScopedEnv all("LC_ALL", "C.UTF-8");
+// A front end on xterm in the UTF-8 locale; the character type is put back.
+class CoalescingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(target.front_end, nullptr); }
+  ScopedCharacterType restore_;
+  ScopedEnv locale_{"LC_ALL", "C.UTF-8"};
   PtyFrontEnd target;
-  ASSERT_NE(target.front_end, nullptr);
+};
+
+TEST_F(CoalescingTest, TwentyQueuedEscKeysGiveOneFrame) {
   Platform platform = target.front_end->platform();
   target.pty.Type(std::string(20, '\x1b'));
   ASSERT_TRUE(target.pty.WaitForUnread(20));
@@ -333,11 +331,7 @@ TEST(FrameCoalescingTest, TwentyQueuedEscKeysGiveOneFrame) {
   }
 }
 
-TEST(BellCoalescingTest, ManyBeepsBetweenTwoFramesRingOnce) {
-  ScopedCharacterType restore;
-  ScopedEnv all("LC_ALL", "C.UTF-8");
-  PtyFrontEnd target;
-  ASSERT_NE(target.front_end, nullptr);
+TEST_F(CoalescingTest, ManyBeepsBetweenTwoFramesRingOnce) {
   Platform platform = target.front_end->platform();
   TerminalDisplay& display = target.front_end->display();
   for (int round = 1; round <= 2; ++round) {

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
 
@@ -34,12 +36,9 @@ Frame MenuFrame() {
 // Whether some attribute sequence (ESC [ ... m) in out turns on blink (5);
 // the 256-colour forms 38;5;n and 48;5;n do not count.
 bool TurnsOnBlink(const std::string& out) {
-  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
-    const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
-    if (end == std::string::npos || out[end] != 'm') continue;
-    const std::string params = ";" + out.substr(at + 2, end - at - 2) + ";";
-    if (params.find(";38;") == 0 || params.find(";48;") == 0) continue;
-    if (params.find(";5;") != std::string::npos) return true;
+  for (const std::vector<int>& numbers : testing::AttributeSequences(out)) {
+    if (numbers[0] == 38 || numbers[0] == 48) continue;
+    if (std::find(numbers.begin(), numbers.end(), 5) != numbers.end()) return true;
   }
   return false;
 }
