@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <cstring>
+
 namespace vlx {
 
 CellPainter::CellPainter(ColorDepth depth)
@@ -39,6 +41,8 @@ void CellPainter::MakeCell(cchar_t& out, const PaintedCell& cell) {
 
 void CellPainter::PaintChanges(int row, const PaintedRow& cells) {
   PaintedRow& painted = painted_[row];
+  // Most rows are as they were; PaintedCell has no padding.
+  if (std::memcmp(cells.data(), painted.data(), sizeof cells) == 0) return;
   std::array<cchar_t, kColumns> line;  // only the changed cells are made
   int column = 0;
   while (column < kColumns) {

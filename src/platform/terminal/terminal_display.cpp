@@ -16,6 +16,10 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session,
       graphics_(std::move(graphics)),
       painter_(NoColorRequested() ? ColorDepth::kNone : session.color_depth()) {
   if (!graphics_) graphics_ = std::make_unique<TextGraphicsPresenter>();
+  // Frames wait anyway while keys are queued; curses' own look for typed
+  // keys in the middle of a refresh would cost system calls and leave a
+  // frame half sent.
+  typeahead(-1);
 }
 
 void TerminalDisplay::Present(const Frame& frame) {

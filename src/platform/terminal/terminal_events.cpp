@@ -14,6 +14,8 @@
 namespace vlx {
 namespace {
 
+constexpr int kKeysBetweenPasteLooks = 16;
+
 // The time from now until deadline, never below zero.
 timespec Remaining(const timespec& deadline, const timespec& now) {
   timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
@@ -85,8 +87,10 @@ void TerminalEvents::HandleSignals() {
 // Moves every key curses can give now into the queue.
 void TerminalEvents::ReadKeys() {
   wint_t value = 0;
-  for (;;) {
-    QueueTyped(ReadPastedBytes(session_.input_fd()));  // a paste: read at once
+  for (int taken = 0;; ++taken) {
+    // A paste is read at once: looked for now and then, also when one
+    // begins while curses reads.
+    if (taken % kKeysBetweenPasteLooks == 0) QueueTyped(ReadPastedBytes(session_.input_fd()));
     const int status = wget_wch(stdscr, &value);
     if (status == ERR) return;
     const DecodedInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);
