@@ -3,6 +3,8 @@
 // waking it moves typed keys into the key queue in typing order and deals
 // with signals: a resize or continue repaints the screen, Ctrl+Z
 // suspends, Ctrl+C and the ending signals restore the terminal and end.
+// The display shows the frame it holds only just before a sleep, and a
+// key wait sleeps only once the queued keys are used up.
 #pragma once
 
 #include <time.h>
