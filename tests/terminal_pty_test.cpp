@@ -2,9 +2,11 @@
 // shown, the request to enlarge, and the terminal restored on every way
 // out, including those that end the process.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +22,7 @@ namespace {
 // What xterm-256color sends to enter and leave the alternate screen.
 constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
 constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 Frame MenuFrame() {
   Frame frame;
@@ -189,6 +192,66 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"ExitWithoutDestroying", [](Platform&, PtyHarness&) { std::exit(3); }, 0, 3},
         EndingCase{"NormalEnd", [](Platform&, PtyHarness&) {}, 0, 91}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// The terminal modes as `stty -g` shows them.
+bool SameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
+}
+
+struct SignalCase {
+  const char* name;
+  int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalSignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+// A signal sent from outside while the menu waits for a key ends the
+// program by that signal, with the terminal as it was before the start.
+TEST_P(TerminalSignalTest, EndsBySignalWithTheTerminalRestored) {
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  termios before{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &before), 0);
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    auto front_end = OpenOnPty(pty);
+    if (!front_end) std::_Exit(90);
+    Platform platform = front_end->platform();
+    platform.display.Present(MenuFrame());
+    for (;;) platform.keyboard.Wait();
+  }
+  ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
+  pty.Forget();
+  kill(child, GetParam().signal);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_TRUE(pty.WaitFor(kLeaveAlternate));
+  EXPECT_TRUE(pty.WaitFor(kShowCursor));
+  termios after{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &after), 0);
+  EXPECT_TRUE(SameModes(before, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalSignalTest,
+    ::testing::Values(SignalCase{"Quit", SIGQUIT}, SignalCase{"User1", SIGUSR1},
+                      SignalCase{"User2", SIGUSR2}, SignalCase{"Alarm", SIGALRM},
+                      SignalCase{"CpuLimit", SIGXCPU}, SignalCase{"VirtualAlarm", SIGVTALRM},
+                      SignalCase{"Profiling", SIGPROF}, SignalCase{"Trap", SIGTRAP},
+                      SignalCase{"BadSystemCall", SIGSYS}, SignalCase{"Io", SIGIO},
+                      SignalCase{"Power", SIGPWR}, SignalCase{"StackFault", SIGSTKFLT},
+                      SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
+                      SignalCase{"Bus", SIGBUS}, SignalCase{"RealTimeFirst", SIGRTMIN},
+                      SignalCase{"RealTimeLast", SIGRTMAX}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaints) {
   PtyHarness pty(25, 80);
