@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "headless_fixture.h"
@@ -132,56 +133,53 @@ TEST(HeadlessCli, UnwritablePngIsOneErrorLineAndStatus2) {
   EXPECT_EQ(out.text, "voltarix: cannot write PNG file no/such/folder/pic.png\n");
 }
 
-// Outside input echoed in an error (a key name, a file name) is shown with
-// its control characters escaped, so it cannot drive the terminal, and the
-// message stays on one line.
-TEST(HeadlessCli, ErrorsEchoNoControlCharacters) {
-  struct Case {
-    const char* args;
-    const char* expected;
-  };
-  testing::ScratchFolder folder;
-  std::ofstream(folder.path() / "keys.txt") << "A<\x1b]2;TITLE\x07\x1b[2J>";
-  for (const Case c : {
-           Case{"--headless --keys-file keys.txt",
-                "voltarix: unknown key name <\\033]2;TITLE\\007\\033[2J>\n"},
-           Case{"--headless --keys \"$(printf '<\\033[2J\\n>')\"",
-                "voltarix: unknown key name <\\033[2J\\n>\n"},
-           Case{"--headless --keys-file \"$(printf 'no\\033]0;x\\007where')\"",
-                "voltarix: cannot read key file no\\033]0;x\\007where: No such file or directory\n"},
-           Case{"--headless --skip-intro --keys '<Esc>J' --png \"$(printf 'no/\\033c')\"",
-                "voltarix: cannot write PNG file no/\\033c\n"},
-       }) {
+struct ErrorCase {
+  const char* args;
+  const char* expected;  // all the program prints
+};
+
+// Each run ends with status 2 and exactly the expected one-line message.
+void ExpectErrors(const testing::ScratchFolder& folder, std::initializer_list<ErrorCase> cases) {
+  for (const ErrorCase& c : cases) {
     const Output out = RunProgram(folder, c.args);
     EXPECT_EQ(out.status, 2) << c.args;
     EXPECT_EQ(out.text, c.expected) << c.args;
   }
 }
 
+// Outside input echoed in an error (a key name, a file name) is shown with
+// its control characters escaped, so it cannot drive the terminal, and the
+// message stays on one line.
+TEST(HeadlessCli, ErrorsEchoNoControlCharacters) {
+  testing::ScratchFolder folder;
+  std::ofstream(folder.path() / "keys.txt") << "A<\x1b]2;TITLE\x07\x1b[2J>";
+  ExpectErrors(
+      folder,
+      {{"--headless --keys-file keys.txt", "voltarix: unknown key name <\\033]2;TITLE\\007\\033[2J>\n"},
+       {"--headless --keys \"$(printf '<\\033[2J\\n>')\"",
+        "voltarix: unknown key name <\\033[2J\\n>\n"},
+       {"--headless --keys-file \"$(printf 'no\\033]0;x\\007where')\"",
+        "voltarix: cannot read key file no\\033]0;x\\007where: No such file or directory\n"},
+       {"--headless --skip-intro --keys '<Esc>J' --png \"$(printf 'no/\\033c')\"",
+        "voltarix: cannot write PNG file no/\\033c\n"}});
+}
+
 // Output that cannot be written and a key file that cannot be read are one
 // line on standard error and status 2, never a silent success.
 TEST(HeadlessCli, WriteAndReadErrorsAreOneLineAndStatus2) {
-  struct Case {
-    const char* args;
-    const char* expected;
-  };
   testing::ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / "keys");
-  for (const Case c : {
-           Case{"--headless >/dev/full", "voltarix: cannot write the dump: No space left on device\n"},
-           Case{"--headless --dump json >/dev/full",
-                "voltarix: cannot write the dump: No space left on device\n"},
-           Case{"--headless >&-", "voltarix: cannot write the dump: Bad file descriptor\n"},
-           Case{"--headless --skip-intro --keys '<Esc>J' --png /dev/full >/dev/null",
-                "voltarix: cannot write PNG file /dev/full\n"},
-           Case{"--headless --keys-file keys", "voltarix: cannot read key file keys: Is a directory\n"},
-           Case{"--headless --keys-file /proc/self/mem",
-                "voltarix: cannot read key file /proc/self/mem: Input/output error\n"},
-       }) {
-    const Output out = RunProgram(folder, c.args);
-    EXPECT_EQ(out.status, 2) << c.args;
-    EXPECT_EQ(out.text, c.expected) << c.args;
-  }
+  ExpectErrors(
+      folder,
+      {{"--headless >/dev/full", "voltarix: cannot write the dump: No space left on device\n"},
+       {"--headless --dump json >/dev/full",
+        "voltarix: cannot write the dump: No space left on device\n"},
+       {"--headless >&-", "voltarix: cannot write the dump: Bad file descriptor\n"},
+       {"--headless --skip-intro --keys '<Esc>J' --png /dev/full >/dev/null",
+        "voltarix: cannot write PNG file /dev/full\n"},
+       {"--headless --keys-file keys", "voltarix: cannot read key file keys: Is a directory\n"},
+       {"--headless --keys-file /proc/self/mem",
+        "voltarix: cannot read key file /proc/self/mem: Input/output error\n"}});
 }
 
 TEST(HeadlessCli, VersionAndHelp) {
