@@ -192,8 +192,10 @@ TEST(HeadlessCli, VersionAndHelp) {
 
 TEST(HeadlessCli, NoTerminalMeansStatus2) {
   testing::ScratchFolder folder;
-  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null; echo $?");
-  EXPECT_EQ(out.text.substr(out.text.size() - 2), "2\n");
+  // In a session of its own, so that /dev/tty names no terminal either.
+  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null", "setsid -w");
+  EXPECT_EQ(out.status, 2);
+  EXPECT_EQ(out.text, "voltarix: no terminal to run in (use --headless to run without one)\n");
 }
 
 }  // namespace
