@@ -5,8 +5,6 @@
 // stretch of virtual time without taking a key. Every input starts from the
 // same state: no colour file, in a folder of this process's own, so that a
 // finding reproduces from its input alone, whatever ran before it.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

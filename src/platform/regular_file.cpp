@@ -73,6 +73,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
 bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view contents) {
   struct stat old{};
   const bool replacing = stat(path.c_str(), &old) == 0;
+  // Only a regular file, or nothing at all, may stand under the name.
   if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT) return false;
   std::string temp = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
