@@ -253,6 +253,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"RealTimeLast", SIGRTMAX}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
+// A background job or nohup starts the program with some ending signals
+// ignored; they stay ignored, and the others still end it.
+TEST(TerminalSignalIgnoredTest, AnEndingSignalIgnoredAtStartStaysIgnored) {
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGQUIT, SIG_IGN);
+    auto front_end = OpenOnPty(pty);
+    if (!front_end) std::_Exit(90);
+    Platform platform = front_end->platform();
+    platform.display.Present(MenuFrame());
+    for (;;) platform.keyboard.Wait();
+  }
+  ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
+  kill(child, SIGQUIT);
+  kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+}
+
 TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaints) {
   PtyHarness pty(25, 80);
   ASSERT_TRUE(pty.ok());
