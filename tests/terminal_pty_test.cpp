@@ -199,6 +199,23 @@ bool SameModes(const termios& a, const termios& b) {
          a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
 }
 
+// In a child: the menu on the pseudo-terminal, waiting for keys until a
+// signal ends the process.
+[[noreturn]] void ShowTheMenuUntilEnded(PtyHarness& pty) {
+  auto front_end = OpenOnPty(pty);
+  if (!front_end) std::_Exit(90);
+  Platform platform = front_end->platform();
+  platform.display.Present(MenuFrame());
+  for (;;) platform.keyboard.Wait();
+}
+
+// The signal that ended child, or 0 when it was not ended by one.
+int EndingSignal(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFSIGNALED(status)) return 0;
+  return WTERMSIG(status);
+}
+
 struct SignalCase {
   const char* name;
   int signal;
@@ -220,19 +237,12 @@ TEST_P(TerminalSignalTest, EndsBySignalWithTheTerminalRestored) {
   if (child == 0) {
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
-    auto front_end = OpenOnPty(pty);
-    if (!front_end) std::_Exit(90);
-    Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
-    for (;;) platform.keyboard.Wait();
+    ShowTheMenuUntilEnded(pty);
   }
   ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
   pty.Forget();
   kill(child, GetParam().signal);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+  EXPECT_EQ(EndingSignal(child), GetParam().signal);
   EXPECT_TRUE(pty.WaitFor(kLeaveAlternate));
   EXPECT_TRUE(pty.WaitFor(kShowCursor));
   termios after{};
@@ -262,19 +272,12 @@ TEST(TerminalSignalIgnoredTest, AnEndingSignalIgnoredAtStartStaysIgnored) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::signal(SIGQUIT, SIG_IGN);
-    auto front_end = OpenOnPty(pty);
-    if (!front_end) std::_Exit(90);
-    Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
-    for (;;) platform.keyboard.Wait();
+    ShowTheMenuUntilEnded(pty);
   }
   ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
   kill(child, SIGQUIT);
   kill(child, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(EndingSignal(child), SIGTERM);
 }
 
 TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaints) {
