@@ -5,6 +5,7 @@
 // platform, and the grid is handed to the display whenever the program waits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ namespace vlx {
 struct DrawnPlace {
   int row;
   int column;
-  long scrolls;
+  std::int64_t scrolls;
   bool operator==(const DrawnPlace&) const = default;
 };
 using DrawnPlaces = std::vector<DrawnPlace>;
@@ -101,7 +102,7 @@ class Console {
   int fg_ = 7;
   int bg_ = 0;
   SurfacePrinter* surface_ = nullptr;
-  long scrolls_ = 0;
+  std::int64_t scrolls_ = 0;
   DrawnPlaces* recording_ = nullptr;
 };
 
