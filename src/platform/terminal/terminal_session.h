@@ -3,8 +3,9 @@
 // starts curses in raw mode without echo, with keypad decoding, Esc
 // recognised within 50 ms and the alternate screen where the terminal
 // has one, so that afterwards the terminal shows what it showed before.
-// Every way out restores it: destruction, EndBy (Ctrl+C, SIGTERM,
-// SIGHUP), exit(), and fatal signals (through the signal relay).
+// Every way out restores it: destruction, EndBy (Ctrl+C and every signal
+// that asks the program to end), exit(), and fatal signals (through the
+// signal relay).
 #pragma once
 
 #include <termios.h>
