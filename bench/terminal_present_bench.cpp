@@ -139,6 +139,18 @@ void BM_MenuSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSwitch)->UseRealTime();
 
+// One character typed at a prompt of a menu-like screen, and taken back:
+// one cell and the cursor change.
+void BM_TypedCharacter(benchmark::State& state) {
+  Frame before = MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part");
+  before.cursor = {24, 30, true};
+  Frame after = before;
+  after.cells[23][29] = Cell{'5', 15, 1};
+  after.cursor.column = 31;
+  PresentAlternately(state, before, after);
+}
+BENCHMARK(BM_TypedCharacter)->UseRealTime();
+
 void BM_UnchangedFrame(benchmark::State& state) {
   const Frame menu = MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part");
   PresentAlternately(state, menu, menu);

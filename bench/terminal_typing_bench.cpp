@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -60,20 +61,35 @@ class ProgramOnPty {
     clock_gettime(cpu_clock_, &now);
     return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
   }
-  // Types key and waits (up to a second) until the program answered and
-  // then wrote nothing for a moment, so that the next key comes after the
-  // whole frame and is not worked through together with this one.
-  void TypeAndWaitForOutput(std::string_view key) {
+  // Types key and waits until the program answered (with answer, when
+  // given, else with anything) and is asleep again with all its output
+  // drained, so that the next key comes after the whole frame and is not
+  // worked through together with this one.
+  void TypeAndWaitForOutput(std::string_view key, std::string_view answer) {
     std::size_t seen = pty_.total_bytes();
+    pty_.Forget();
     pty_.Type(key);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (pty_.total_bytes() == seen && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    if (!answer.empty()) {
+      pty_.WaitFor(answer);
+    } else {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      while (pty_.total_bytes() == seen && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
     }
-    do {
+    // Quiet twice over, since the last bytes may still be on their way.
+    for (int quiet = 0; quiet < 2;) {
       seen = pty_.total_bytes();
       std::this_thread::sleep_for(std::chrono::microseconds(500));
-    } while (pty_.total_bytes() != seen);
+      quiet = pty_.total_bytes() == seen && ChildAsleep() ? quiet + 1 : 0;
+    }
+  }
+  // Whether the program is waiting (state S in /proc).
+  bool ChildAsleep() const {
+    std::ifstream stat("/proc/" + std::to_string(child_) + "/stat");
+    std::string pid, name, state;
+    stat >> pid >> name >> state;
+    return state == "S";
   }
   // Waits up to limit for text to be written.
   bool WaitLong(std::string_view text, std::chrono::seconds limit) {
@@ -90,14 +106,20 @@ class ProgramOnPty {
   clockid_t cpu_clock_{};
 };
 
-// Types each of keys in turn, count times, waiting for each answer;
+// A key and the text its answer holds ("": any answer).
+struct KeyAndAnswer {
+  std::string_view key;
+  std::string_view answer;
+};
+
+// Types the two keys in turn, count times, waiting for each answer;
 // reports CPU time and bytes per key.
-void TypeEach(benchmark::State& state, ProgramOnPty& program, std::string_view keys[2],
+void TypeEach(benchmark::State& state, ProgramOnPty& program, const KeyAndAnswer (&keys)[2],
               int count) {
   program.pty().Settle();
   const std::size_t bytes_before = program.pty().total_bytes();
   const double cpu_before = program.CpuSeconds();
-  for (int i = 0; i < count; ++i) program.TypeAndWaitForOutput(keys[i % 2]);
+  for (int i = 0; i < count; ++i) program.TypeAndWaitForOutput(keys[i % 2].key, keys[i % 2].answer);
   program.pty().Settle();
   state.counters["cpu_us_per_key"] = (program.CpuSeconds() - cpu_before) * 1e6 / count;
   state.counters["bytes_per_key"] =
@@ -113,7 +135,7 @@ void BM_TypedKeyAtPrompt(benchmark::State& state) {
     if (!program.started()) return state.SkipWithError("the program did not start");
     program.pty().Type("H");
     if (!program.pty().WaitFor("Enter Volts")) return state.SkipWithError("no prompt");
-    std::string_view keys[2] = {"5", "\x7f"};
+    const KeyAndAnswer keys[2] = {{"5", ""}, {"\x7f", ""}};
     TypeEach(state, program, keys, kTypedKeys);
   }
 }
@@ -124,7 +146,7 @@ void BM_MenuSwitchInProgram(benchmark::State& state) {
   for (auto _ : state) {
     ProgramOnPty program;
     if (!program.started()) return state.SkipWithError("the program did not start");
-    std::string_view keys[2] = {"\x1b", "\x1b"};
+    const KeyAndAnswer keys[2] = {{"\x1b", "ELECTRICAL CALCULATIONS"}, {"\x1b", "ELECTRONICS MENU"}};
     TypeEach(state, program, keys, 200);
   }
 }
