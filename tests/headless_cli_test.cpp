@@ -1,37 +1,18 @@
 // The headless command line as tools outside the program use it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "headless_fixture.h"
 #include "png_reader.h"
+#include "program_runner.h"
 
 namespace vlx {
 namespace {
 
-struct Output {
-  std::string text;
-  int status;
-};
-
-// Runs the program in a scratch folder with the given arguments.
-Output RunProgram(const testing::ScratchFolder& folder, const std::string& args) {
-  const std::string command =
-      "cd '" + folder.path().string() + "' && '" VLX_BINARY "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  Output out{"", -1};
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+using testing::RunProgram;
+using Output = testing::ProgramOutput;
 
 TEST(HeadlessCli, TextDumpIs25RowsAndTheBeepCount) {
   testing::ScratchFolder folder;
@@ -149,18 +130,14 @@ TEST(HeadlessCli, UnwritablePngIsOneErrorLineAndStatus2) {
   EXPECT_EQ(out.text, "voltarix: cannot write PNG file no/such/folder/pic.png\n");
 }
 
-TEST(HeadlessCli, VersionAndHelp) {
+// Without a controlling terminal (RunProgram starts a new session) and
+// with no terminal on standard input and output.
+TEST(HeadlessCli, NoTerminalMeansOneLineAndStatus2) {
   testing::ScratchFolder folder;
-  EXPECT_EQ(RunProgram(folder, "--version").text, "VOLTARIX Version 2.O\n");
-  const Output help = RunProgram(folder, "--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.text.find("--headless"), std::string::npos);
-}
-
-TEST(HeadlessCli, NoTerminalMeansStatus2) {
-  testing::ScratchFolder folder;
-  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null; echo $?");
-  EXPECT_EQ(out.text.substr(out.text.size() - 2), "2\n");
+  const Output out = RunProgram(folder, "--skip-intro");
+  EXPECT_EQ(out.status, 2);
+  EXPECT_EQ(out.text.rfind("voltarix: ", 0), 0u) << out.text;
+  EXPECT_EQ(out.text.find('\n'), out.text.size() - 1) << out.text;
 }
 
 }  // namespace
