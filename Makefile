@@ -6,7 +6,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build program run test bench install deb clean
+.PHONY: all build program run test bench soak install deb clean
 
 all: build
 
@@ -30,6 +30,11 @@ test: build
 
 bench: build
 	./$(BUILD)/voltarix_bench
+
+# A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
+soak: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target voltarix_soak
+	./$(BUILD)/voltarix_soak $(ARGS)
 
 install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
