@@ -2,9 +2,9 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <string_view>
 
 #include "app/printable_text.h"
