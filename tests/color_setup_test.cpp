@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, ColorSetupPresetTest,
                                            PresetCase{"<F2>", "7,0,15,0,0,7,7,0\r\n"},
                                            PresetCase{"<F3>", "15,0,14,0,14,9,9,0\r\n"},
                                            PresetCase{"<F4>", "15,1,15,1,15,12,15,1\r\n"}),
-    [](const auto& info) { return testing::KeysName(info.param.key); });
+    [](const auto& info) { return case_names::KeysName(info.param.key); });
 
 TEST(ColorSetup, ShowsTheCaptionsWhiteOnBlack) {
   Screen s("S");

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ElectronicsExitTest,
                                            AnswerCase{"C", false}, AnswerCase{"x", false},
                                            AnswerCase{"", false}, AnswerCase{" s", false},
                                            AnswerCase{"s,x", false}, AnswerCase{"SS", false}),
-    [](const auto& info) { return testing::KeysName(info.param.typed); });
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 class ElectricalExitTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ElectricalExitTest,
                                            AnswerCase{"\"s", true}, AnswerCase{"M", false},
                                            AnswerCase{"", false}, AnswerCase{"s ", false},
                                            AnswerCase{"x,s", false}),
-    [](const auto& info) { return testing::KeysName(info.param.typed); });
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(ExitPrompt, ElectronicsPromptAndCursor) {
   Screen s("0ab");

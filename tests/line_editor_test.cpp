@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"<F1><BS><BS>7<Enter>", "7", 0},
                       EntryCase{"<#7><Enter>", "\a", 1},
                       EntryCase{"<Tab>5<Enter>", "\t5", 0}),
-    [](const auto& info) { return testing::KeysName(info.param.typed); });
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(LineEditor, AfterEnterTheCursorIsHiddenAtColumn1OfTheRowBelow) {
   Screen s = ProbeRun("42<Enter>");
@@ -125,7 +125,7 @@ struct RefusalCase {
   std::string entry;  // empty when the entry is still open
   long beeps;
   std::string codes_77_to_79;
-  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << testing::KeysName(c.typed); }
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << case_names::KeysName(c.typed); }
 };
 
 // The character codes of columns 77 to 79 of the prompt row.
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // F1 from column 78 fills 78 and 79: both cells are taken back.
         RefusalCase{kFullEntry + "<F1>", "", 2, "9  "},
         RefusalCase{kFullEntry + "<F1>12<Enter>", kFullEntry, 2, "9  "}),
-    [](const auto& info) { return testing::KeysName(info.param.typed); });
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(LineEditor, EscLeavesForTheElectronicsMenuDroppingTheEntry) {
   Screen s = ProbeRun("12<Esc>");

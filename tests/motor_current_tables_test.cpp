@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"<Esc>", kElectronics, 0},
                       KeyCase{"xR1<F1><Enter>", "TYPICAL SINGLE PHASE FULL LOAD MOTOR CURRENTS", 5},
                       KeyCase{"x<Esc>", kElectronics, 1}),
-    [](const auto& info) { return testing::KeysName(info.param.keys); });
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(ThreePhaseMotorTable, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
   Screen s = InDistinctColours("<Esc>S");
@@ -118,7 +118,7 @@ TEST_P(ThreePhaseKeyTest, AnyKeyLeavesForTheElectricalMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ThreePhaseKeyTest,
                          ::testing::Values("<Esc>", "x", "m", "<F1>", "<Enter>"),
-    [](const auto& info) { return testing::KeysName(info.param); });
+    [](const auto& info) { return case_names::KeysName(info.param); });
 
 }  // namespace
 }  // namespace vlx

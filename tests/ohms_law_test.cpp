@@ -19,8 +19,8 @@ using testing::TitleText;
 // Every print that one entry makes, in order: the row and the mask used.
 // A name from the four values: "V12_I2_R0_P0".
 std::string OhmsLawName(const OhmsLawValues& v) {
-  return "V" + testing::NumberName(v.volts) + "_I" + testing::NumberName(v.amps) + "_R" +
-         testing::NumberName(v.ohms) + "_P" + testing::NumberName(v.watts);
+  return "V" + case_names::NumberName(v.volts) + "_I" + case_names::NumberName(v.amps) + "_R" +
+         case_names::NumberName(v.ohms) + "_P" + case_names::NumberName(v.watts);
 }
 
 struct SolveCase {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{Entries("", "2", "3", ""), 10, "Volts=      6.0000", 16, "Watts=     12.0000"},
         PairCase{Entries("", "2", "", "10"), 10, "Volts=      5.000", 14, "Ohms=         2.5000"},
         PairCase{Entries("", "", "100", "1"), 10, "Volts=     10.0000", 12, "Amps=     0.1000"}),
-    [](const auto& info) { return testing::KeysName(info.param.keys); });
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(OhmsLaw, DrawsBarsPromptsAndRule) {
   Screen s(Entries("12", "2", "", ""));
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Entries("", "", "", "7"), Entries("1", "2", "3", ""),
                       Entries("1", "2", "3", "4"), Entries("abc", "x", "", ""),
                       Entries("10", "-2", "", ""), Entries("", "1", "1", "-0.5")),
-    [](const auto& info) { return testing::KeysName(info.param); });
+    [](const auto& info) { return case_names::KeysName(info.param); });
 
 TEST(OhmsLaw, AResultTooWideForItsMaskShowsTheOverflowForm) {
   Screen s(Entries("", "100", "10000000", ""));
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OhmsLawErrorKeyTest,
                                            KeyCase{"m", testing::kElectronicsTitle},
                                            KeyCase{"<F1>M", testing::kElectronicsTitle},
                                            KeyCase{"<Esc>", testing::kElectricalTitle}),
-    [](const auto& info) { return testing::KeysName(info.param.after); });
+    [](const auto& info) { return case_names::KeysName(info.param.after); });
 
 TEST(OhmsLaw, OtherKeysAreIgnoredSilentlyOnTheErrorScreen) {
   Screen s(Entries("", "", "", "") + "xq7 <F1><Up><Enter><BS>");

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"51800<Enter>5<Enter>", "Full load RPM=     1,710"},
                       AnswerCase{"51800<Enter>1<Enter>", "Full load RPM=     1,782"},
                       AnswerCase{"51800<Enter>100<Enter>", "Full load RPM=         0"}),
-    [](const auto& info) { return testing::KeysName(info.param.keys); });
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, DrawsTheSubMenu) {
   Screen s = InDistinctColours(kOpen);
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"5<Enter>", 9, kSync, 65},
         RefusalCase{"51800<Enter>0.5<Enter>", 11, "Enter percent slip (1-100): ", 65},
         RefusalCase{"51800<Enter>101<Enter>", 11, "Enter percent slip (1-100): ", 65}),
-    [](const auto& info) { return testing::KeysName(info.param.keys); });
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, AnAcceptedValueStaysWhileTheNextIsAskedAgain) {
   Screen s(kOpen + "41800<Enter>1900<Enter>1700<Enter>");
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{kDone + "r", kSubMenu, 0}, KeyCase{kDone + "R", kSubMenu, 0},
         KeyCase{kDone + "m", kElectrical, 0}, KeyCase{kDone + "<Esc>", kElectronics, 0},
         KeyCase{kDone + "x5<F1>", kSubMenu, 3}, KeyCase{kDone + "q<Esc>", kElectronics, 1}),
-    [](const auto& info) { return testing::KeysName(info.param.keys); });
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, RShowsTheSubMenuOnAClearedScreen) {
   Screen s(kOpen + kDone + "r");
