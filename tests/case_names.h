@@ -78,7 +78,10 @@ inline std::string KeysName(std::string_view keys) {
                         parts.begin() + i + count * length)) {
         ++count;
       }
-      if (count >= 3 && count * length > best_count * best_length) best_length = length, best_count = count;
+      if (count >= 3 && count * length > best_count * best_length) {
+        best_length = length;
+        best_count = count;
+      }
     }
     for (std::size_t k = 0; k < best_length; ++k) add(parts[i + k]);
     if (best_count > 1) add("x" + std::to_string(best_count));

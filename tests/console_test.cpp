@@ -97,7 +97,9 @@ struct TabCase {
   int end_row;
   int end_column;
   int blanks_on_next_row;
-  friend void PrintTo(const TabCase& c, std::ostream* os) { *os << "from " << c.start_column << " to " << c.target; }
+  friend void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << "from " << c.start_column << " to " << c.target;
+  }
 };
 
 class TabToTest : public ConsoleTest, public ::testing::WithParamInterface<TabCase> {};
@@ -119,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Columns, TabToTest,
                          ::testing::Values(TabCase{1, 30, 3, 30, 0}, TabCase{30, 30, 4, 30, 29},
                                            TabCase{40, 30, 4, 30, 29}, TabCase{29, 30, 3, 30, 0}),
     [](const auto& info) {
-      return "From" + std::to_string(info.param.start_column) + "To" + std::to_string(info.param.target);
+      return "From" + std::to_string(info.param.start_column) + "To" +
+             std::to_string(info.param.target);
     });
 
 TEST_F(ConsoleTest, TabToFromColumn1WritesTwentyNineBlanks) {

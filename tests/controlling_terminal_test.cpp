@@ -23,7 +23,9 @@ int WaitForExit(pid_t child) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   int status = 0;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   kill(child, SIGKILL);
@@ -40,7 +42,9 @@ TEST(ControllingTerminal, IsUsedWhenStandardInputAndOutputAreRedirected) {
   if (child == 0) {
     // A session whose controlling terminal is the pseudo-terminal; the
     // standard streams are not terminals at all.
-    if (setsid() < 0 || ioctl(pty.slave(), TIOCSCTTY, 0) != 0 || chdir(folder.path().c_str()) != 0) _exit(120);
+    if (setsid() < 0 || ioctl(pty.slave(), TIOCSCTTY, 0) != 0 || chdir(folder.path().c_str()) != 0) {
+      _exit(120);
+    }
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);

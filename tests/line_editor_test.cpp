@@ -125,7 +125,9 @@ struct RefusalCase {
   std::string entry;  // empty when the entry is still open
   long beeps;
   std::string codes_77_to_79;
-  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << case_names::KeysName(c.typed); }
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << case_names::KeysName(c.typed);
+  }
 };
 
 // The character codes of columns 77 to 79 of the prompt row.

@@ -71,6 +71,11 @@ void PrintTo(const MaskCase& c, std::ostream* os) {
   *os << '"' << c.mask << "\" with " << c.value << " -> \"" << c.expected << '"';
 }
 
+// "Field4p2_Minus40": the mask's field and the value.
+std::string MaskCaseName(const testing::TestParamInfo<MaskCase>& info) {
+  return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value);
+}
+
 class FormatWithMaskTest : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(FormatWithMaskTest, FillsTheField) {
@@ -93,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"###.#", -100, "%-100 "},
         MaskCase{"##.##", 99.996, "%99.996 "},
         MaskCase{"####.##", 2.675, "   2.68"}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 // Rounding works on the 16-digit decimal text, half away from zero.
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{".######", 0.9999996, "%.9999996 "},
         MaskCase{"#####.##", 0.1 + 0.2, "    0.30"},
         MaskCase{"########.##", 99999999.999, "%99999999.999 "}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 // Zero, negative zero, and values whose digits all round away.
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{".######", -0.0, ".000000"}, MaskCase{"##.##", 1e-20, " 0.00"},
         // The sign belongs to the value, not to its rounded digits.
         MaskCase{"###.#", -0.04, " -0.0"}, MaskCase{".######", -0.5, "%-.5 "}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Grouping, FormatWithMaskTest,
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"#########,", 12345678, "12,345,678"},
         MaskCase{"#########,", 123456789, "%123456789 "},
         MaskCase{"####,.##", 999.999, "1,000.00"}, MaskCase{"####,.##", 9999.999, "%9999.999 "}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 // Huge and tiny values: overflow shows the exponent form.
 INSTANTIATE_TEST_SUITE_P(
@@ -144,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"#######.##", 1e7, "%10000000 "},
         MaskCase{"#####.####", std::numeric_limits<double>::max(), "%1.797693134862316E+308 "},
         MaskCase{".######", 1e-300, ".000000"}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoValue, FormatWithMaskTest,
     testing::Values(MaskCase{"Amps= #####.####", kInf, "Amps= " "undefined"},
                     MaskCase{"#####,.## Max", kNaN, "undefined" " Max"},
                     MaskCase{"##.##", -kInf, "undefined"}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 // Finding the field: a "." before "#" opens it, any other "." or text does not.
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskCase{"#####,.## Max", 123456.7, "%123456.7 " " Max"},
                     MaskCase{"x.#", 0.25, "x" ".3"}, MaskCase{"x .#", 1.25, "x " "%1.25 "},
                     MaskCase{"no field", 5, "no field" " 5 "}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     MasksInUse, FormatWithMaskTest,
@@ -186,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"Required Horsepower= #####,.###", 2.5, "Required Horsepower= " "     2.500"},
         MaskCase{"Centigrade temperature= ####,.##", -273.15, "Centigrade temperature= " " -273.15"},
         MaskCase{"R=########.###", 470, "R=" "     470.000"}),
-    [](const auto& info) { return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value); });
+    MaskCaseName);
 
 // Every field shape in use, as (field, width), each shown with the same two
 // values; the expected text is right-aligned to the width unless it overflows.

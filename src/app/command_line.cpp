@@ -65,7 +65,9 @@ std::string UnknownLongOption(std::string_view word) {
     if (o.name == nullptr || !std::string_view(o.name).starts_with(name)) continue;
     matches += (count++ == 0 ? "--" : ", --") + std::string(o.name);
   }
-  if (!name.empty() && count > 1) return "option " + Quoted(spelled) + " is ambiguous (" + matches + ")";
+  if (!name.empty() && count > 1) {
+    return "option " + Quoted(spelled) + " is ambiguous (" + matches + ")";
+  }
   return "unknown option " + Quoted(spelled);
 }
 
@@ -145,7 +147,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
   optind = 0;  // a fresh scan (glibc), also when parsing a second time
   opterr = 0;  // the messages are ours
-  for (int code; (code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1;) {
+  int code;
+  while ((code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1) {
     if (code == '?' || code == ':') {
       result.error = RefusedOption(code, argv[std::max(optind - 1, 1)]);
       return result;
