@@ -32,9 +32,11 @@ bench: build
 	./$(BUILD)/voltarix_bench
 
 # A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
+# It runs in a scratch folder, which keeps its colour file out of the tree.
 soak: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target voltarix_soak
-	./$(BUILD)/voltarix_soak $(ARGS)
+	work=$$(mktemp -d) && cd "$$work" && "$(abspath $(BUILD))/voltarix_soak" $(ARGS); \
+	  status=$$?; rm -rf "$$work"; exit $$status
 
 install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
