@@ -23,13 +23,13 @@ program: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target voltarix
 
 run: program
-	./$(BUILD)/voltarix $(ARGS)
+	$(BUILD)/voltarix $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 
 bench: build
-	./$(BUILD)/voltarix_bench
+	$(BUILD)/voltarix_bench
 
 # A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
 # It runs in a scratch folder, which keeps its colour file out of the tree.
