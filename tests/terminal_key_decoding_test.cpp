@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/cp437.h"
 
@@ -14,6 +15,7 @@ struct DecodeCase {
   bool is_key_code;
   std::uint32_t value;
   DecodedInput expected;
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 DecodedInput Typed(std::uint8_t character) { return {InputAction::kKey, {character, 0}}; }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <ostream>
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
@@ -123,6 +124,7 @@ struct EndingCase {
   std::function<void(Platform&, PtyHarness&)> way_out;
   int signal;     // expected ending signal, or 0
   int exit_code;  // expected exit status when signal is 0
+  friend void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TerminalEndingTest : public ::testing::TestWithParam<EndingCase> {};
