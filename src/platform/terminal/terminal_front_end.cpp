@@ -43,6 +43,11 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<TerminalSession> session,
 std::unique_ptr<TerminalFrontEnd> OpenTerminal(const TerminalOptions& options, std::string& error) {
   auto session = TerminalSession::Open(error);
   if (!session) return nullptr;
+  return OpenTerminalOn(std::move(session), options);
+}
+
+std::unique_ptr<TerminalFrontEnd> OpenTerminalOn(std::unique_ptr<TerminalSession> session,
+                                                 const TerminalOptions& options) {
   std::string typed;
   auto presenter = ChoosePresenter(options.graphics, session->input_fd(), typed);
   auto front_end = std::make_unique<TerminalFrontEnd>(std::move(session), std::move(presenter));

@@ -47,5 +47,8 @@ class TerminalFrontEnd {
 // graphics it speaks; nullptr and a one-line reason in error when there
 // is no terminal. Destroying the result restores the terminal.
 std::unique_ptr<TerminalFrontEnd> OpenTerminal(const TerminalOptions& options, std::string& error);
+// The same on an open session (a pseudo-terminal in tests and benchmarks).
+std::unique_ptr<TerminalFrontEnd> OpenTerminalOn(std::unique_ptr<TerminalSession> session,
+                                                 const TerminalOptions& options);
 
 }  // namespace vlx
