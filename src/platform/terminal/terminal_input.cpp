@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,7 @@ void TerminalInput::AwaitAnswers() {
   if (!answers_due_ms_) return;
   while (!replies_.complete()) {
     const long left = *answers_due_ms_ - MonotonicMs();
-    if (left <= 0) break;
-    ReadOnce(static_cast<int>(left));
+    if (left <= 0 || !ReadOnce(static_cast<int>(left))) break;
   }
   answers_due_ms_.reset();
 }
@@ -81,7 +81,9 @@ void TerminalInput::Take(std::string_view bytes, long now_ms) {
 
 bool TerminalInput::ReadOnce(int wait_ms) {
   pollfd in{fd_, POLLIN, 0};
-  if (poll(&in, 1, wait_ms) <= 0 || (in.revents & POLLIN) == 0) return false;
+  const int ready = poll(&in, 1, wait_ms);
+  if (ready < 0) return errno == EINTR;  // a signal came: wait again
+  if (ready == 0 || (in.revents & POLLIN) == 0) return false;
   char buffer[512];
   const ssize_t n = read(fd_, buffer, sizeof buffer);
   if (n <= 0) return false;

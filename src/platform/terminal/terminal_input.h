@@ -40,7 +40,8 @@ class TerminalInput {
   void Take(std::string_view bytes, long now_ms);
 
  private:
-  // Reads once if bytes are waiting; false if none were.
+  // Waits up to wait_ms for bytes and takes them in; false if none came
+  // (the time ran out or the terminal hung up).
   bool ReadOnce(int wait_ms);
 
   int fd_;
