@@ -15,6 +15,7 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -25,13 +26,6 @@ constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
 constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
 constexpr std::string_view kProtocolAnswer = "\x1b[?0u\x1b[?62c";
 constexpr std::string_view kReportedEsc = "\x1b[27u";
-
-Frame TextFrame(std::string_view text) {
-  Frame frame;
-  for (std::size_t i = 0; i < text.size(); ++i) frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
-  frame.cursor.visible = false;
-  return frame;
-}
 
 // The child's program: shows a menu, shows ESC-TAKEN for each Esc, ends
 // normally on q. The Esc delay is ten seconds, so an Esc taken within

@@ -10,6 +10,7 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -42,13 +43,6 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> saved_;
 };
-
-Frame TextFrame(std::string_view text) {
-  Frame frame;
-  for (std::size_t i = 0; i < text.size(); ++i) frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
-  frame.cursor.visible = false;
-  return frame;
-}
 
 class StartPtyTest : public ::testing::Test {
  protected:
