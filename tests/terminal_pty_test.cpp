@@ -2,6 +2,7 @@
 // shown, the request to enlarge, and the terminal restored on every way
 // out, including those that end the process.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 
@@ -171,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                      p.clock.Sleep(30);
                    },
                    SIGINT, 0},
+        EndingCase{"ControlBackslash",
+                   [](Platform& p, PtyHarness& pty) {
+                     const rlimit no_core{0, 0};
+                     setrlimit(RLIMIT_CORE, &no_core);
+                     pty.Type("\x1c");
+                     p.keyboard.Wait();
+                   },
+                   SIGQUIT, 0},
         EndingCase{"Terminate",
                    [](Platform& p, PtyHarness&) {
                      raise(SIGTERM);

@@ -133,7 +133,6 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
   nonl();
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   if (has_colors()) start_color();
