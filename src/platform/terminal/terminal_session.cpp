@@ -39,6 +39,7 @@ bool HasCapability(const char* name) {
 
 // Appends a terminfo string, without padding marks.
 void AppendWithoutPadding(std::string& out, const char* value) {
+  if (value == nullptr) return;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
       const char* end = std::strchr(p, '>');
