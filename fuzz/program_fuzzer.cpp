@@ -2,10 +2,13 @@
 // the key of that character, except 0, which makes the next byte the scan
 // code of a key without a character. Fails on a crash or sanitizer report,
 // on a screen that shows "inf" or "nan", and on a run that goes on for a long
-// stretch of virtual time without taking a key.
+// stretch of virtual time without taking a key. Every input starts from the
+// same state: no colour file, in a folder of this process's own, so that a
+// finding reproduces from its input alone, whatever ran before it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,13 +32,42 @@ std::vector<vlx::Key> KeysFrom(const std::uint8_t* data, std::size_t size) {
   return keys;
 }
 
+// A folder of this process's own (parallel workers share the working
+// folder), made at the first input and removed at exit.
+class WorkFolder {
+ public:
+  WorkFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vlx-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("vlx fuzzer: cannot make a work folder");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~WorkFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  // The colour file, absent: as on a first start.
+  std::filesystem::path FreshColorFile() const {
+    const std::filesystem::path file = path_ / "VLXCOLOR.DAT";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return file;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vlx::HeadlessOptions options;
   options.keys = KeysFrom(data, size);
   options.session.show_intro = false;
-  options.session.color_file = "fuzz-VLXCOLOR.DAT";
+  static const WorkFolder folder;
+  options.session.color_file = folder.FreshColorFile();
   vlx::fuzz::HangWatch watch;
   vlx::HeadlessRun* current = nullptr;
   options.on_present = [&](const vlx::Frame& frame) {

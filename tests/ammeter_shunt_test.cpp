@@ -156,10 +156,10 @@ TEST(AmmeterShuntScreen, RangePromptErasesTheBarAndReadsAtRow10) {
 }
 
 TEST(AmmeterShuntScreen, RangeBelowTheFullScaleInItsUnitIsAskedAgain) {
-  // The prompt is written again over the old entry, which is not erased.
+  // The old entry is blanked and the prompt written again over itself.
   Screen s("D10.1<Enter>5<Enter>14.25<Enter>7");
   EXPECT_EQ(s.Beeps(), 1);
-  EXPECT_EQ(s.Text(10, 25, 33), "Enter desired range in AMPS: 7.25");
+  EXPECT_EQ(s.Text(10, 25, 33), "Enter desired range in AMPS: 7   ");
   EXPECT_TRUE(s.CursorVisible());
 
   Screen twice("D31<Enter>50<Enter>349<Enter>1<Enter>");

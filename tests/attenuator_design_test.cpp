@@ -25,8 +25,11 @@ TEST(PadDesign, WorkedExamplesGiveTheirArmsInTenthsOfAnOhm) {
       {PadType::Pi, {600, 600, 20}, {733.3f, 2970.0f, 733.3f}},
       {PadType::O, {600, 600, 20}, {733.3f, 1485.0f, 733.3f}},
       {PadType::Tee, {600, 150, 20}, {551.5f, 92.4f, 60.6f}},
-      {PadType::Pi, {600, 150, 5}, {544.2f, 182.4f, 136.0f}},
-      {PadType::Pi, {600, 150, 20}, {652.7f, 1485.0f, 163.2f}},
+      // Between unequal impedances each shunt has its own factor.
+      {PadType::Pi, {600, 150, 20}, {973.8f, 1485.0f, 163.2f}},
+      {PadType::Pi, {150, 600, 20}, {163.2f, 1485.0f, 973.8f}},
+      {PadType::O, {600, 150, 20}, {973.8f, 742.5f, 163.2f}},
+      {PadType::O, {150, 600, 20}, {163.2f, 742.5f, 973.8f}},
       {PadType::Tee, {600, 600, 150}, {600.0f, 600.0f, 0.0f}},  // far above 100 dB
   };
   for (const Designed& c : cases) {
@@ -50,6 +53,9 @@ TEST(PadDesign, UnbuildableDesignsAskForMoreAttenuation) {
       {PadType::H, {600, 150, 10}, "split arms keep their sign"},
       {PadType::Tee, {600, 150, 11.4}, "output series arm -0.7 after rounding"},
       {PadType::Pi, {150, 600, 1}, "shunt factor below zero"},
+      {PadType::Pi, {600, 150, 5}, "below the least loss of 11.44 dB for 4:1"},
+      {PadType::O, {600, 150, 5}, "below the least loss of 11.44 dB for 4:1"},
+      {PadType::Pi, {150, 600, 11.3}, "below the least loss, from the other side"},
       {PadType::Tee, {600, 600, 0}, "no loss: K - 1 is zero"},
       {PadType::O, {600, 600, 0}, "no loss: K - 1 is zero"},
       {PadType::Tee, {600, 600, -3}, "a gain"},

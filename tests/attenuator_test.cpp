@@ -95,6 +95,8 @@ TEST(AttenuatorPadScreen, DesignsThatCannotBeBuiltAskForMoreAttenuation) {
   const Case cases[] = {
       {"B1600<Enter>150<Enter>5<Enter>", "output series arm below zero"},
       {"B2600<Enter>150<Enter>10<Enter>", "output series arm below zero"},
+      {"B3600<Enter>150<Enter>5<Enter>", "PI input shunt below zero"},
+      {"B4150<Enter>600<Enter>5<Enter>", "O output shunt below zero"},
       {"B3600<Enter>600<Enter>0<Enter>", "no loss"},
       {"B4600<Enter>600<Enter><Enter>", "no loss (empty entry)"},
       {"B1600<Enter>600<Enter>-6<Enter>", "a gain"},

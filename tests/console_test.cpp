@@ -181,6 +181,33 @@ TEST_F(ConsoleTest, GlyphsTakeTheCurrentColoursAndKeepThemAfterAChange) {
   EXPECT_EQ(console_.At(1, 2), (Cell{32, 7, 0}));
 }
 
+TEST_F(ConsoleTest, RecordedPlacesAreBlankedWhereScrollingMovedThem) {
+  DrawnPlaces places;
+  console_.RecordDrawnPlaces(&places);
+  console_.MoveCursor(1, 5);
+  console_.PutText("a");  // scrolls off the top below
+  console_.MoveCursor(24, 79);
+  console_.PutText("bc\td");  // c fills column 80; the tab scrolls and blanks row 24 to 8
+  console_.MoveCursor(25, 3);
+  console_.PutText("e");  // row 25 never scrolls
+  console_.RecordDrawnPlaces(nullptr);
+  console_.MoveCursor(10, 1);
+  console_.PutText("f");  // drawn after the recording stopped
+  EXPECT_EQ(places.size(), 13u);
+
+  console_.MoveCursor(24, 1);
+  console_.EndLine();  // a second scroll
+  console_.SetColors(4, 5);
+  console_.BlankPlaces(places);
+  EXPECT_EQ(console_.At(22, 79), (Cell{' ', 4, 5}));
+  EXPECT_EQ(console_.At(22, 80), (Cell{' ', 4, 5}));
+  EXPECT_EQ(console_.At(23, 9), (Cell{' ', 4, 5}));
+  EXPECT_EQ(console_.At(25, 3), (Cell{' ', 4, 5}));
+  EXPECT_EQ(console_.At(9, 1).code, 'f');
+  EXPECT_EQ(console_.At(23, 10), (Cell{' ', 7, 0}));
+  ExpectCursor(24, 1);
+}
+
 class ConsoleKeysTest : public ConsoleTest {
  protected:
   ConsoleKeysTest() : ConsoleTest(testing::Keys("<F1><F1>x")) {}

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecibelReferenceTest,
                          ::testing::Values(RefusedReference{"1-2.5<Enter>", 18, 70, "    "},
                                            RefusedReference{"1<Enter>", 18, 70, "    "},
                                            RefusedReference{"2-2<Enter>", 27, 55, "    "},
-                                           // Only 30 columns are blanked: a third character stays.
-                                           RefusedReference{"2abc<Enter>", 27, 55, "  c "}));
+                                           // 30 columns end at 56; the entry's third cell goes too.
+                                           RefusedReference{"2abc<Enter>", 27, 55, "    "}));
 
 TEST(Decibel, SelectionKeys) {
   struct Case {

@@ -1,37 +1,21 @@
 // The headless command line as tools outside the program use it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "headless_fixture.h"
 #include "png_reader.h"
+#include "program_runner.h"
 
 namespace vlx {
 namespace {
 
-struct Output {
-  std::string text;
-  int status;
-};
-
-// Runs the program in a scratch folder with the given arguments.
-Output RunProgram(const testing::ScratchFolder& folder, const std::string& args) {
-  const std::string command =
-      "cd '" + folder.path().string() + "' && '" VLX_BINARY "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  Output out{"", -1};
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.text.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+using testing::Output;
+using testing::RunProgram;
 
 TEST(HeadlessCli, TextDumpIs25RowsAndTheBeepCount) {
   testing::ScratchFolder folder;
@@ -149,6 +133,55 @@ TEST(HeadlessCli, UnwritablePngIsOneErrorLineAndStatus2) {
   EXPECT_EQ(out.text, "voltarix: cannot write PNG file no/such/folder/pic.png\n");
 }
 
+struct ErrorCase {
+  const char* args;
+  const char* expected;  // all the program prints
+};
+
+// Each run ends with status 2 and exactly the expected one-line message.
+void ExpectErrors(const testing::ScratchFolder& folder, std::initializer_list<ErrorCase> cases) {
+  for (const ErrorCase& c : cases) {
+    const Output out = RunProgram(folder, c.args);
+    EXPECT_EQ(out.status, 2) << c.args;
+    EXPECT_EQ(out.text, c.expected) << c.args;
+  }
+}
+
+// Outside input echoed in an error (a key name, a file name) is shown with
+// its control characters escaped, so it cannot drive the terminal, and the
+// message stays on one line.
+TEST(HeadlessCli, ErrorsEchoNoControlCharacters) {
+  testing::ScratchFolder folder;
+  std::ofstream(folder.path() / "keys.txt") << "A<\x1b]2;TITLE\x07\x1b[2J>";
+  ExpectErrors(
+      folder,
+      {{"--headless --keys-file keys.txt", "voltarix: unknown key name <\\033]2;TITLE\\007\\033[2J>\n"},
+       {"--headless --keys \"$(printf '<\\033[2J\\n>')\"",
+        "voltarix: unknown key name <\\033[2J\\n>\n"},
+       {"--headless --keys-file \"$(printf 'no\\033]0;x\\007where')\"",
+        "voltarix: cannot read key file no\\033]0;x\\007where: No such file or directory\n"},
+       {"--headless --skip-intro --keys '<Esc>J' --png \"$(printf 'no/\\033c')\"",
+        "voltarix: cannot write PNG file no/\\033c\n"}});
+}
+
+// Output that cannot be written and a key file that cannot be read are one
+// line on standard error and status 2, never a silent success.
+TEST(HeadlessCli, WriteAndReadErrorsAreOneLineAndStatus2) {
+  testing::ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() / "keys");
+  ExpectErrors(
+      folder,
+      {{"--headless >/dev/full", "voltarix: cannot write the dump: No space left on device\n"},
+       {"--headless --dump json >/dev/full",
+        "voltarix: cannot write the dump: No space left on device\n"},
+       {"--headless >&-", "voltarix: cannot write the dump: Bad file descriptor\n"},
+       {"--headless --skip-intro --keys '<Esc>J' --png /dev/full >/dev/null",
+        "voltarix: cannot write PNG file /dev/full\n"},
+       {"--headless --keys-file keys", "voltarix: cannot read key file keys: Is a directory\n"},
+       {"--headless --keys-file /proc/self/mem",
+        "voltarix: cannot read key file /proc/self/mem: Input/output error\n"}});
+}
+
 TEST(HeadlessCli, VersionAndHelp) {
   testing::ScratchFolder folder;
   EXPECT_EQ(RunProgram(folder, "--version").text, "VOLTARIX Version 2.O\n");
@@ -159,8 +192,10 @@ TEST(HeadlessCli, VersionAndHelp) {
 
 TEST(HeadlessCli, NoTerminalMeansStatus2) {
   testing::ScratchFolder folder;
-  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null; echo $?");
-  EXPECT_EQ(out.text.substr(out.text.size() - 2), "2\n");
+  // In a session of its own, so that /dev/tty names no terminal either.
+  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null", "setsid -w");
+  EXPECT_EQ(out.status, 2);
+  EXPECT_EQ(out.text, "voltarix: no terminal to run in (use --headless to run without one)\n");
 }
 
 }  // namespace

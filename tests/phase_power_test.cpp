@@ -50,11 +50,11 @@ TEST(PhasePower, PowerFactorLimits) {
   }
 }
 
-TEST(Watts, RefusedEntriesAreTypedOverTheOldText) {
+TEST(Watts, RefusedEntriesAreBlankedAndAskedAgainAtTheSamePlace) {
   Screen s("<Esc>C-99<Enter>7<Enter>-55<Enter>5<Enter>0.09<Enter>1");
-  EXPECT_EQ(s.Text(3, 30, 16), "Enter Volts: 799");
-  EXPECT_EQ(s.Text(5, 30, 16), "Enter Amps:  555");
-  EXPECT_EQ(s.Text(7, 30, 34), "Enter Power Factor (.1 to 1): 1.09");
+  EXPECT_EQ(s.Text(3, 30, 16), "Enter Volts: 7  ");
+  EXPECT_EQ(s.Text(5, 30, 16), "Enter Amps:  5  ");
+  EXPECT_EQ(s.Text(7, 30, 34), "Enter Power Factor (.1 to 1): 1   ");
   EXPECT_EQ(s.Beeps(), 3);
 }
 
@@ -77,10 +77,10 @@ TEST(PhasePower, EveryEntryTakesPartInTheResults) {
   EXPECT_EQ(amps.Text(15, 27, 28), "Three Phase Amps=     13.005");
 }
 
-TEST(Amps, HorsepowerAndVoltsAreTypedOverButFactorsBlankTheirRow) {
+TEST(Amps, RefusedEntriesAreBlankedAndFactorsBlankTheirRow) {
   Screen s("<Esc>D-99<Enter>7<Enter>-55<Enter>5<Enter>.09<Enter>1<Enter>1.01<Enter>1");
-  EXPECT_EQ(s.Text(3, 27, 27), "Enter Motor Horsepower: 799");
-  EXPECT_EQ(s.Text(4, 27, 16), "Enter Volts: 555");
+  EXPECT_EQ(s.Text(3, 27, 27), "Enter Motor Horsepower: 7  ");
+  EXPECT_EQ(s.Text(4, 27, 16), "Enter Volts: 5  ");
   EXPECT_EQ(s.Row(5), std::string(26, ' ') + "Enter Power Factor (.1 to 1): 1" +
                           std::string(23, ' '));
   EXPECT_EQ(s.Row(6), std::string(26, ' ') + "Enter Efficiency (.1 to 1): 1" +

@@ -54,10 +54,10 @@ Screen Probe(const std::string& keys) {
   return Screen(keys, false, std::make_shared<testing::ScratchFolder>(), std::nullopt, kProbes);
 }
 
-TEST(AskUntil, SamePlacePrintsThePromptOverItselfAndReadsBehindIt) {
+TEST(AskUntil, SamePlaceBlanksTheRefusedEntryAndPrintsThePromptOverItself) {
   Screen s = Probe("H-3<Enter>");
   EXPECT_EQ(s.Beeps(), 1);
-  EXPECT_EQ(s.Text(5, 10, 10), "Value: -3 ");
+  EXPECT_EQ(s.Text(5, 1, 20), "*        Value:     ");
   EXPECT_EQ(s.CursorRow(), 5);
   EXPECT_EQ(s.CursorColumn(), 17);
   EXPECT_TRUE(accepted.empty());
@@ -72,11 +72,12 @@ TEST(AskUntil, NextRowAsksBelowTheRefusedEntry) {
   EXPECT_EQ(accepted, std::vector<double>{7});
 }
 
-TEST(AskUntil, BlankErasesFromThePromptThenAsksAgain) {
+TEST(AskUntil, BlankErasesFromThePromptAndTheWholeRefusedEntry) {
   Screen s = Probe("J-31234567890123456789<Enter>");
   EXPECT_EQ(s.Beeps(), 1);
-  // 20 blanks from column 10 reach column 29; the rest of the entry stays.
-  EXPECT_EQ(s.Text(5, 1, 32), "*        Value:              234");
+  // 20 blanks from column 10 reach column 29; the entry's cells up to
+  // column 38 are blanked as well.
+  EXPECT_EQ(s.Row(5), "*        Value: " + std::string(64, ' '));
 }
 
 TEST(AskUntil, BlankAtErasesTheGivenCells) {

@@ -51,11 +51,11 @@ TEST(PumpHorsepower, EfficiencyFromATenthToOne) {
   }
 }
 
-TEST(PumpHorsepower, RefusedEntriesAreTypedOverTheOldText) {
+TEST(PumpHorsepower, RefusedEntriesAreBlankedAndAskedAgainAtTheSamePlace) {
   Screen s("<Esc>E-10<Enter>2<Enter>0<Enter><Enter>3<Enter>-7<Enter>4<Enter>5<Enter>.5");
-  EXPECT_EQ(s.Text(3, 21, 37), "Enter Gallons Per Minute of Pump: 210");
+  EXPECT_EQ(s.Text(3, 21, 37), "Enter Gallons Per Minute of Pump: 2  ");
   EXPECT_EQ(s.Text(4, 21, 30), "Enter Head of Water in Feet: 3");
-  EXPECT_EQ(s.Text(5, 21, 48), "Enter Specific Gravity of Liquid (Water = 1): 47");
+  EXPECT_EQ(s.Text(5, 21, 48), "Enter Specific Gravity of Liquid (Water = 1): 4 ");
   EXPECT_EQ(s.Text(6, 21, 35), "Enter Pump Efficiency (.1 to 1): .5");
   EXPECT_EQ(s.Beeps(), 5);
 }

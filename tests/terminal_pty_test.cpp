@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@ namespace {
 // What xterm-256color sends to enter and leave the alternate screen.
 constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
 constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 Frame MenuFrame() {
   Frame frame;
@@ -198,6 +200,93 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"ExitWithoutDestroying", [](Platform&, PtyHarness&) { std::exit(3); }, 0, 3},
         EndingCase{"NormalEnd", [](Platform&, PtyHarness&) {}, 0, 91}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// The terminal modes as `stty -g` shows them.
+bool SameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
+}
+
+// In a child: the menu on the pseudo-terminal, waiting for keys until a
+// signal ends the process.
+[[noreturn]] void ShowTheMenuUntilEnded(PtyHarness& pty) {
+  auto front_end = OpenOnPty(pty);
+  if (!front_end) std::_Exit(90);
+  Platform platform = front_end->platform();
+  platform.display.Present(MenuFrame());
+  for (;;) platform.keyboard.Wait();
+}
+
+// The signal that ended child, or 0 when it was not ended by one.
+int EndingSignal(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFSIGNALED(status)) return 0;
+  return WTERMSIG(status);
+}
+
+struct SignalCase {
+  const char* name;
+  int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+class TerminalSignalTest : public ::testing::TestWithParam<SignalCase> {};
+
+// A signal sent from outside while the menu waits for a key ends the
+// program by that signal, with the terminal as it was before the start.
+TEST_P(TerminalSignalTest, EndsBySignalWithTheTerminalRestored) {
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  termios before{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &before), 0);
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    ShowTheMenuUntilEnded(pty);
+  }
+  ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
+  pty.Forget();
+  kill(child, GetParam().signal);
+  EXPECT_EQ(EndingSignal(child), GetParam().signal);
+  EXPECT_TRUE(pty.WaitFor(kLeaveAlternate));
+  EXPECT_TRUE(pty.WaitFor(kShowCursor));
+  termios after{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &after), 0);
+  EXPECT_TRUE(SameModes(before, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalSignalTest,
+    ::testing::Values(SignalCase{"Quit", SIGQUIT}, SignalCase{"User1", SIGUSR1},
+                      SignalCase{"User2", SIGUSR2}, SignalCase{"Alarm", SIGALRM},
+                      SignalCase{"CpuLimit", SIGXCPU}, SignalCase{"VirtualAlarm", SIGVTALRM},
+                      SignalCase{"Profiling", SIGPROF}, SignalCase{"Trap", SIGTRAP},
+                      SignalCase{"BadSystemCall", SIGSYS}, SignalCase{"Io", SIGIO},
+                      SignalCase{"Power", SIGPWR}, SignalCase{"StackFault", SIGSTKFLT},
+                      SignalCase{"Terminate", SIGTERM}, SignalCase{"Interrupt", SIGINT},
+                      SignalCase{"Bus", SIGBUS}, SignalCase{"RealTimeFirst", SIGRTMIN},
+                      SignalCase{"RealTimeLast", SIGRTMAX}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// A background job or nohup starts the program with some ending signals
+// ignored; they stay ignored, and the others still end it.
+TEST(TerminalSignalIgnoredTest, AnEndingSignalIgnoredAtStartStaysIgnored) {
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGQUIT, SIG_IGN);
+    ShowTheMenuUntilEnded(pty);
+  }
+  ASSERT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
+  kill(child, SIGQUIT);
+  kill(child, SIGTERM);
+  EXPECT_EQ(EndingSignal(child), SIGTERM);
+}
 
 TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaints) {
   PtyHarness pty(25, 80);

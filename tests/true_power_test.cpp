@@ -59,14 +59,14 @@ TEST(TruePower, EntryErrorBlinksInsteadOfResults) {
   }
 }
 
-TEST(TruePower, RefusedVoltsAndAmpsAreAskedAgainOverTheOldText) {
+TEST(TruePower, RefusedVoltsAndAmpsAreBlankedAndAskedAgainAtTheSamePlace) {
   Screen volts("<Esc>B-1234<Enter>7");
-  EXPECT_EQ(volts.Text(3, 30, 18), "Enter Volts: 71234");
+  EXPECT_EQ(volts.Text(3, 30, 18), "Enter Volts: 7    ");
   EXPECT_EQ(volts.CursorColumn(), 44);
   EXPECT_EQ(volts.Beeps(), 1);
 
   Screen amps("<Esc>B120<Enter>0000<Enter><Enter>5");
-  EXPECT_EQ(amps.Text(5, 30, 17), "Enter Amps:  5000");
+  EXPECT_EQ(amps.Text(5, 30, 17), "Enter Amps:  5   ");
   EXPECT_EQ(amps.Beeps(), 2);
 }
 

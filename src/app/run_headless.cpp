@@ -1,10 +1,16 @@
 #include "app/run_headless.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
 
+#include "app/printable_text.h"
 #include "app/topics.h"
+#include "app/write_failure_signals.h"
 #include "graphics/png_writer.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/key_script.h"
@@ -12,14 +18,33 @@
 namespace vlx {
 namespace {
 
-std::optional<std::string> ScriptText(const CommandLine& options) {
-  if (options.keys) return *options.keys;
-  if (!options.keys_file) return std::string();
-  std::ifstream in(*options.keys_file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Prints a one-line error about outside input (names may hold anything).
+int Fail(const std::string& message) {
+  std::cerr << "voltarix: " << PrintableText(message) << '\n';
+  return 2;
+}
+
+// The whole file (any kind that can be read: a pipe from the shell too);
+// nothing on any error, with errno saying why.
+std::optional<std::string> ReadKeyFile(const std::string& name) {
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  const int read_errno = errno;
+  std::fclose(file);
+  errno = read_errno;
+  if (failed) return std::nullopt;
+  return text;
+}
+
+// Writes all of text to standard output; false (errno saying why) if it
+// did not all get there.
+bool WriteToStandardOutput(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  return std::fflush(stdout) == 0 && written;
 }
 
 // Writes the surface as a PNG picture if the run stopped in graphics mode;
@@ -33,16 +58,17 @@ bool WritePictureIfGraphics(const HeadlessRun& run, const std::string& path) {
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
-  const auto script = ScriptText(options);
-  if (!script) {
-    std::cerr << "voltarix: cannot read key file " << *options.keys_file << '\n';
-    return 2;
+  IgnoreWriteFailureSignals();
+  std::string script = options.keys.value_or("");
+  if (options.keys_file) {
+    const auto text = ReadKeyFile(*options.keys_file);
+    if (!text) {
+      return Fail("cannot read key file " + *options.keys_file + ": " + std::strerror(errno));
+    }
+    script = *text;
   }
-  auto keys = ParseKeyScript(*script);
-  if (const auto* error = std::get_if<KeyScriptError>(&keys)) {
-    std::cerr << "voltarix: " << error->message << '\n';
-    return 2;
-  }
+  auto keys = ParseKeyScript(script);
+  if (const auto* error = std::get_if<KeyScriptError>(&keys)) return Fail(error->message);
   HeadlessOptions run_options;
   run_options.keys = std::move(std::get<std::vector<Key>>(keys));
   run_options.stop_after = options.at;
@@ -50,13 +76,16 @@ int RunHeadless(const CommandLine& options) {
   HeadlessRun run(AllTopics(), std::move(run_options));
   run.Run();
   if (options.png && !WritePictureIfGraphics(run, *options.png)) {
-    std::cerr << "voltarix: cannot write PNG file " << *options.png << '\n';
-    return 2;
+    return Fail("cannot write PNG file " + *options.png);
   }
+  std::ostringstream dump;
   if (options.json_dump) {
-    run.WriteJsonDump(std::cout);
+    run.WriteJsonDump(dump);
   } else {
-    run.WriteTextDump(std::cout);
+    run.WriteTextDump(dump);
+  }
+  if (!WriteToStandardOutput(dump.str())) {
+    return Fail(std::string("cannot write the dump: ") + std::strerror(errno));
   }
   return 0;
 }

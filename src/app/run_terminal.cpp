@@ -5,16 +5,20 @@
 #include <iostream>
 #include <string>
 
+#include "app/printable_text.h"
 #include "app/topics.h"
+#include "app/write_failure_signals.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "shell/program.h"
 
 namespace vlx {
 int RunInTerminal(const CommandLine& options) {
+  IgnoreWriteFailureSignals();
   std::string error;
   auto terminal = OpenTerminal({options.graphics}, error);
   if (!terminal) {
-    std::cerr << "voltarix: " << error << '\n';
+    // The reason may name the terminal type, which comes from outside.
+    std::cerr << "voltarix: " << PrintableText(error) << '\n';
     return 2;
   }
   Platform platform = terminal->platform();

@@ -118,13 +118,9 @@ void DrawRangeUnitScreen(Session& s, int offered) {
 
 // Asks for the new range until it is not below the full scale of its unit.
 double AskNewRange(Session& s, const RangeUnit& unit, double full_scale) {
-  for (;;) {
-    EraseRows(s, 25, 25);
-    s.console.SetCursorVisible(true);
-    const double range = AskNumber(s, {10, 25, unit.prompt});
-    if (full_scale <= range) return range;
-    s.console.Beep();
-  }
+  EraseRows(s, 25, 25);
+  s.console.SetCursorVisible(true);
+  return AskUntil(s, {10, 25, unit.prompt}, AtLeast(full_scale), Reask::SamePlace());
 }
 
 // A result line from column 25 of the cursor's row, ended.

@@ -10,11 +10,18 @@ namespace {
 
 // The quantities both pad families are built from.
 struct PadTerms {
-  double a;  // (1 + K) / (K - 1), K the power ratio
-  double b;  // s / (K - 1), s the voltage ratio
-  float m;   // the geometric mean of the impedances
-  double p;  // the shunt factor of the PI network
+  double a;      // (1 + K) / (K - 1), K the power ratio
+  double b;      // s / (K - 1), s the voltage ratio
+  float m;       // the geometric mean of the impedances
+  double p_in;   // the PI network's input shunt factor
+  double p_out;  // the PI network's output shunt factor
 };
+
+// A PI network's shunt beside an impedance Z is Z times this factor, with
+// two_s_ratio = 2s * sqrt(Z / Z_other). Each side needs its own: the input
+// shunt is formed with sqrt(Zin / Zout), the output shunt with its inverse.
+// The factor turns negative below the least loss the impedance ratio allows.
+double PiShuntFactor(double k, double two_s_ratio) { return (k - 1) / ((k - two_s_ratio) + 1); }
 
 PadTerms TermsFor(const PadEntries& e) {
   const double k = std::pow(10.0, e.attenuation_db / 10);
@@ -24,7 +31,8 @@ PadTerms TermsFor(const PadEntries& e) {
   terms.a = (1 + k) / (k - 1);
   terms.b = s / (k - 1);
   terms.m = std::sqrt(e.input_ohms * e.output_ohms);
-  terms.p = (k - 1) / ((k - 2 * s / q) + 1);
+  terms.p_in = PiShuntFactor(k, 2 * s * q);
+  terms.p_out = PiShuntFactor(k, 2 * s / q);
   return terms;
 }
 
@@ -46,9 +54,9 @@ std::optional<PadDesign> TeeFamily(const PadEntries& e, const PadTerms& t, int s
 
 std::optional<PadDesign> PiFamily(const PadEntries& e, const PadTerms& t, int split) {
   PadDesign d;
-  d.shunt_in = RoundedArm(t.p * e.input_ohms);
+  d.shunt_in = RoundedArm(t.p_in * e.input_ohms);
   d.series_arm = RoundedArm(t.m / (2 * t.b) / split);
-  d.shunt_out = RoundedArm(t.p * e.output_ohms);
+  d.shunt_out = RoundedArm(t.p_out * e.output_ohms);
   if (!Buildable(d.shunt_in) || !Buildable(d.series_arm) || !Buildable(d.shunt_out)) {
     return std::nullopt;
   }

@@ -132,8 +132,9 @@ void Convert(Session& s, const SignalType& type, double max_scale) {
   for (;;) {
     EraseRows(s, 16, 24);
     s.PrintAt(16, 20, kKnownValuesNote, Slot::AccentFg, Slot::AccentBg);
-    const double signal = AskNumber(s, {18, 20, signal_prompt});
-    const double reading = AskNumber(s, {20, 20, reading_prompt});
+    DrawnPlaces taken;
+    const double signal = AskNumber(s, {18, 20, signal_prompt}, taken);
+    const double reading = AskNumber(s, {20, 20, reading_prompt}, taken);
     if (!(signal > 0 && reading > 0)) {
       ShowComputedValue(s, type, max_scale, signal, reading);
       return;
@@ -141,6 +142,8 @@ void Convert(Session& s, const SignalType& type, double max_scale) {
     s.console.Beep();
     s.PrintAt(22, 20, kOneValueWarning, Slot::AccentFg, Slot::AccentBg);
     s.console.Delay(2);
+    // The rows are erased again above; this reaches entry cells beyond them.
+    s.console.BlankPlaces(taken);
   }
 }
 

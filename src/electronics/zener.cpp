@@ -41,30 +41,34 @@ void EraseKeyBar(Session& s) {
 }
 
 // The five prompts from column 1, each below the entry before with one
-// empty row between (rows 5 to 13); currents typed in mA.
-ZenerEntries AskEntries(Session& s) {
+// empty row between (rows 5 to 13); currents typed in mA. The cells the
+// five entries took are added to taken.
+ZenerEntries AskEntries(Session& s, DrawnPlaces& taken) {
   s.console.SetCursorVisible(true);
   ZenerEntries e;
-  e.vin_min = AskNumber(s, {kFirstEntryRow, 1, kVinMinPrompt});
+  e.vin_min = AskNumber(s, {kFirstEntryRow, 1, kVinMinPrompt}, taken);
   s.console.EndLine();
-  e.vin_max = AskNumber(s, {0, 1, kVinMaxPrompt});
+  e.vin_max = AskNumber(s, {0, 1, kVinMaxPrompt}, taken);
   s.console.EndLine();
-  e.load_min_a = AskNumber(s, {0, 1, "Enter Minimum load current (in Ma.): "}) * 0.001;
+  e.load_min_a = AskNumber(s, {0, 1, "Enter Minimum load current (in Ma.): "}, taken) * 0.001;
   s.console.EndLine();
-  e.load_max_a = AskNumber(s, {0, 1, "Enter Maximum load current (in Ma.): "}) * 0.001;
+  e.load_max_a = AskNumber(s, {0, 1, "Enter Maximum load current (in Ma.): "}, taken) * 0.001;
   s.console.EndLine();
-  e.zener_volts = AskNumber(s, {0, 1, "Enter voltage rating of zener diode: "});
+  e.zener_volts = AskNumber(s, {0, 1, "Enter voltage rating of zener diode: "}, taken);
   return e;
 }
 
 // Asks until the entries give a design; a set that cannot is refused with
-// a beep and the rows it took are cleared for a new set.
+// a beep, and the rows it took and any cell its entries reached beyond them
+// are cleared for a new set.
 ZenerDesign AskForDesign(Session& s) {
   for (;;) {
-    if (const auto design = DesignZenerRegulator(AskEntries(s))) return *design;
+    DrawnPlaces taken;
+    if (const auto design = DesignZenerRegulator(AskEntries(s, taken))) return *design;
     s.console.Beep();
     const int last_entry_row = std::max(kLastEntryRow, s.console.CursorRow() - 1);
     EraseRows(s, kFirstEntryRow, last_entry_row);
+    s.console.BlankPlaces(taken);
   }
 }
 

@@ -1,16 +1,10 @@
 #include "shell/color_scheme.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include "platform/regular_file.h"
 
 namespace vlx {
 namespace {
@@ -80,27 +74,14 @@ std::optional<ColorScheme> ParseColorFile(std::string_view text) {
 }
 
 std::optional<ColorScheme> ReadColorFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   // The file is one short line; a few kilobytes are more than enough.
-  std::string text(4096, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return ParseColorFile(text);
+  const std::optional<std::string> text = ReadRegularFile(path, 4096);
+  if (!text) return std::nullopt;
+  return ParseColorFile(*text);
 }
 
 bool WriteColorFile(const std::filesystem::path& path, const ColorScheme& scheme) {
-  const std::string text = ColorFileText(scheme);
-  std::string temp = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = fchmod(fd, 0644) == 0 && ok;
-  ok = fsync(fd) == 0 && ok;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return ReplaceRegularFile(path, ColorFileText(scheme));
 }
 
 }  // namespace vlx

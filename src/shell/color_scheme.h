@@ -51,10 +51,12 @@ std::string ColorFileText(const ColorScheme& scheme);
 // Reads the eight values from the file's text; nothing when a value is
 // missing, not a number, or outside foreground 0-31 / background 0-15.
 std::optional<ColorScheme> ParseColorFile(std::string_view text);
-// Reads the colour file; nothing when it is missing, unreadable or unusable.
+// Reads the colour file; nothing when it is missing, unreadable, not a
+// regular file or unusable.
 std::optional<ColorScheme> ReadColorFile(const std::filesystem::path& path);
-// Replaces the colour file through a temporary file and a rename, so the old
-// file survives any failure. Returns false when the file could not be written.
+// Replaces the colour file (a regular file, or nothing) through a temporary
+// file and a rename, so the old file survives any failure. Returns false
+// when the file could not be written.
 bool WriteColorFile(const std::filesystem::path& path, const ColorScheme& scheme);
 
 }  // namespace vlx

@@ -98,6 +98,7 @@ void Console::WriteCode(unsigned char code) {
 // rows 24 and 25 leave the wrap pending until something follows.
 void Console::DrawGlyph(unsigned char code) {
   ResolvePendingWrap();
+  if (recording_ != nullptr) Record(cursor_.row, cursor_.column);
   cells_[cursor_.row - 1][cursor_.column - 1] =
       Cell{code, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   if (surface_ != nullptr) surface_->PrintGlyph(cursor_.row, cursor_.column, code);
@@ -122,9 +123,31 @@ void Console::ResolvePendingWrap() {
 
 // Moves rows 2-24 up one row; row 24 becomes blank in the current colours.
 void Console::ScrollUp() {
+  ++scrolls_;
   std::move(cells_.begin() + 1, cells_.begin() + kLastScrollRow, cells_.begin());
   cells_[kLastScrollRow - 1].fill(
       Cell{32, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
+}
+
+// Adds a drawn cell to the recording unless it is there already.
+void Console::Record(int row, int column) {
+  const DrawnPlace place{row, column, scrolls_};
+  if (std::find(recording_->begin(), recording_->end(), place) == recording_->end()) {
+    recording_->push_back(place);
+  }
+}
+
+// Writes the cells directly, so the cursor and a pending wrap stay as they are.
+void Console::BlankPlaces(const DrawnPlaces& places) {
+  const Cell blank{32, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  for (const DrawnPlace& place : places) {
+    // Row 25 never scrolls; rows 1-24 have moved up once per scroll since.
+    const int row =
+        place.row == kRows ? kRows : place.row - static_cast<int>(scrolls_ - place.scrolls);
+    if (row < 1) continue;
+    cells_[row - 1][place.column - 1] = blank;
+    if (surface_ != nullptr) surface_->PrintGlyph(row, place.column, ' ');
+  }
 }
 
 void Console::EndLine() {

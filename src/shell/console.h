@@ -5,14 +5,26 @@
 // platform, and the grid is handed to the display whenever the program waits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/frame.h"
 #include "shell/platform.h"
 #include "shell/surface_printer.h"
 
 namespace vlx {
+
+// Where a glyph was drawn: its row and column then, and how many times rows
+// 1-24 had scrolled, so that the cell can be found again after scrolling.
+struct DrawnPlace {
+  int row;
+  int column;
+  std::int64_t scrolls;
+  bool operator==(const DrawnPlace&) const = default;
+};
+using DrawnPlaces = std::vector<DrawnPlace>;
 
 class Console {
  public:
@@ -32,6 +44,13 @@ class Console {
   void EndLine();
   // Writes blanks up to column n, on the next row if already at or past it.
   void TabTo(int column);
+
+  // While places is set, the place of every glyph drawn is added to it
+  // (once per place); nullptr stops the recording.
+  void RecordDrawnPlaces(DrawnPlaces* places) { recording_ = places; }
+  // Blanks, in the current colours, the cells of the places where they stand
+  // now; places scrolled off the top are skipped. The cursor does not move.
+  void BlankPlaces(const DrawnPlaces& places);
 
   int CursorRow() const { return cursor_.row; }
   // A pending wrap reports column 80, the cell last written.
@@ -74,6 +93,7 @@ class Console {
   void Tab();
   void StepBack();
   void EraseBack();
+  void Record(int row, int column);
 
   Platform& platform_;
   CellGrid cells_{};
@@ -82,6 +102,8 @@ class Console {
   int fg_ = 7;
   int bg_ = 0;
   SurfacePrinter* surface_ = nullptr;
+  std::int64_t scrolls_ = 0;
+  DrawnPlaces* recording_ = nullptr;
 };
 
 // The text with a to z replaced by A to Z.

@@ -31,10 +31,30 @@ void DropLast(std::string& entry) {
   if (!entry.empty()) entry.pop_back();
 }
 
+// Records the cells the console draws while it lives, also when Esc throws.
+class DrawnPlacesRecording {
+ public:
+  DrawnPlacesRecording(Console& console, DrawnPlaces& into) : console_(console) {
+    console_.RecordDrawnPlaces(&into);
+  }
+  ~DrawnPlacesRecording() { console_.RecordDrawnPlaces(nullptr); }
+  DrawnPlacesRecording(const DrawnPlacesRecording&) = delete;
+  DrawnPlacesRecording& operator=(const DrawnPlacesRecording&) = delete;
+
+ private:
+  Console& console_;
+};
+
 }  // namespace
 
 std::string LineEditor(Session& s) {
+  DrawnPlaces ignored;
+  return LineEditor(s, ignored);
+}
+
+std::string LineEditor(Session& s, DrawnPlaces& taken) {
   Console& console = s.console;
+  const DrawnPlacesRecording recording(console, taken);
   int row = console.CursorRow();
   int column = console.CursorColumn();
   const int start_column = column;

@@ -13,5 +13,9 @@ namespace vlx {
 // return the cursor stands at column 1 of the row below, hidden. Esc throws
 // LeaveTopic for the menu of ActiveMenu.
 std::string LineEditor(Session& s);
+// The same, adding to taken every cell the entry's echo drew into, wherever
+// control keys, tabs or wrapping took it, so that a refused entry can be
+// blanked completely.
+std::string LineEditor(Session& s, DrawnPlaces& taken);
 
 }  // namespace vlx

@@ -25,13 +25,16 @@ struct Reask {
   int blank_column = 0;
   int blank_width = 0;
 
-  // The prompt printed again at its place, over the old text.
+  // The prompt printed again at its place, after the refused entry's cells
+  // are blanked; nothing else is blanked.
   static Reask SamePlace() { return {}; }
-  // The prompt printed again on the row below the refused entry.
+  // The prompt printed again on the row below the refused entry, which
+  // stays on screen.
   static Reask NextRow() { return {Kind::NextRow}; }
-  // width blanks written from the prompt's place first.
+  // width blanks written from the prompt's place first, and the refused
+  // entry's cells however far it reached.
   static Reask Blank(int width) { return {Kind::Blank, 0, 0, width}; }
-  // width blanks written from (row, column) first.
+  // width blanks written from (row, column) first, and the entry's cells.
   static Reask BlankAt(int row, int column, int width) { return {Kind::Blank, row, column, width}; }
 };
 
@@ -47,6 +50,8 @@ inline Accept AnyValue() { return [](double) { return true; }; }
 
 // Prints the prompt and reads one number.
 double AskNumber(Session& s, const Prompt& prompt);
+// The same, adding the cells the entry took to taken.
+double AskNumber(Session& s, const Prompt& prompt, DrawnPlaces& taken);
 // Asks until the value is accepted; each refusal beeps and re-asks as told.
 double AskUntil(Session& s, const Prompt& prompt, const Accept& accept, const Reask& reask);
 

@@ -16,9 +16,33 @@
 namespace vlx {
 namespace {
 
-constexpr std::array kRelayedSignals = {SIGWINCH, SIGCONT, SIGTSTP, SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kLargestSignal = 64;
+// Signals the front end reacts to and carries on: resize, continue, stop.
+constexpr std::array kNoticedSignals = {SIGWINCH, SIGCONT, SIGTSTP};
+// Signals that only ask the program to end (their default action ends the
+// process, and nothing is wrong with the program itself): the front end
+// restores the terminal in order at its next wait and ends by the signal.
+constexpr std::array kEndingSignals = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+    SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// Signals that mostly mean the program itself went wrong (or was made to
+// by a debugger or a forbidden system call): the handler restores the
+// terminal at once, since returning to the faulting code is no use.
+constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// Every ending signal: the fixed ones above and the real-time signals, whose
+// numbers are known only at run time.
+template <typename Visit>
+void ForEachEndingSignal(Visit visit) {
+  for (int sig : kEndingSignals) visit(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) visit(sig);
+}
 
 // State shared with the handlers: only sig_atomic_t flags, plain arrays
 // and file descriptors, set before the handlers can see them.
@@ -35,7 +59,7 @@ std::array<char, 512> g_reset_bytes{};
 std::size_t g_reset_length = 0;
 termios g_reset_modes{};
 
-std::array<struct sigaction, kLargestSignal + 1> g_previous{};
+std::array<struct sigaction, NSIG> g_previous{};
 bool g_relay_exists = false;
 
 // Makes handler catch sig; the earlier action goes to previous if given.
@@ -70,7 +94,7 @@ void OnRelayedSignal(int sig) {
     case SIGWINCH: g_resized = 1; break;
     case SIGCONT: g_continued = 1; break;
     case SIGTSTP: g_stop = 1; break;
-    default:
+    default:  // an ending signal
       if (g_ending != 0) {
         // Asked twice: the program is not reaching its key wait.
         SignalRelay::EmergencyReset();
@@ -107,12 +131,14 @@ SignalRelay::SignalRelay() {
   // Registered once per process; it does nothing while no reset is armed.
   static const bool at_exit_registered = (std::atexit(ResetAtExit), true);
   (void)at_exit_registered;
-  for (int sig : kRelayedSignals) Install(sig, OnRelayedSignal);
+  for (int sig : kNoticedSignals) Install(sig, OnRelayedSignal);
+  ForEachEndingSignal([this](int sig) { InstallEnding(sig); });
   for (int sig : kFatalSignals) Install(sig, OnFatalSignal);
 }
 
 SignalRelay::~SignalRelay() {
-  for (int sig : kRelayedSignals) Uninstall(sig);
+  for (int sig : kNoticedSignals) Uninstall(sig);
+  ForEachEndingSignal([this](int sig) { Uninstall(sig); });
   for (int sig : kFatalSignals) Uninstall(sig);
   ClearEmergencyReset();
   close(g_pipe_read);
@@ -123,10 +149,13 @@ SignalRelay::~SignalRelay() {
 
 void SignalRelay::Install(int sig, void (*handler)(int)) {
   SetHandler(sig, handler, &g_previous[sig]);
+}
+
+void SignalRelay::InstallEnding(int sig) {
+  Install(sig, OnRelayedSignal);
   // An ending signal our parent told us to ignore (nohup, a background
   // job) stays ignored.
-  const bool ending = sig == SIGINT || sig == SIGTERM || sig == SIGHUP;
-  if (ending && g_previous[sig].sa_handler == SIG_IGN) sigaction(sig, &g_previous[sig], nullptr);
+  if (g_previous[sig].sa_handler == SIG_IGN) sigaction(sig, &g_previous[sig], nullptr);
 }
 
 void SignalRelay::Uninstall(int sig) { sigaction(sig, &g_previous[sig], nullptr); }

@@ -2,12 +2,15 @@
 // arrived and write one byte to a pipe (the self-pipe trick), so the key
 // wait, which also watches that pipe, wakes at once and the front end
 // deals with the signal outside the handler: repaint after a resize or a
-// continue, stop for Ctrl+Z, restore the terminal and end for SIGINT,
-// SIGTERM and SIGHUP. A second ending signal before the first was dealt
-// with, and any fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT),
-// restore the terminal inside the handler with async-signal-safe calls
-// only (write of prepared bytes, tcsetattr) and then end the process by
-// the same signal. One relay exists at a time.
+// continue, stop for Ctrl+Z, restore the terminal and end for every other
+// signal whose default action ends the process (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGALRM, the real-time signals and the like). A second
+// ending signal before the first was dealt with, and any fatal signal
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), restore the
+// terminal inside the handler with async-signal-safe calls only (write of
+// prepared bytes, tcsetattr) and then end the process by the same signal.
+// SIGPIPE and SIGXFSZ are not taken here: the program ignores them, so a
+// failed write is an error it handles. One relay exists at a time.
 #pragma once
 
 #include <termios.h>
@@ -22,7 +25,7 @@ struct PendingSignals {
   bool resized = false;      // SIGWINCH
   bool continued = false;    // SIGCONT
   bool stop_requested = false;  // SIGTSTP
-  int ending_signal = 0;     // SIGINT, SIGTERM or SIGHUP, else 0
+  int ending_signal = 0;     // the first ending signal (SIGINT, SIGTERM...), else 0
 };
 
 class SignalRelay {
@@ -55,6 +58,7 @@ class SignalRelay {
 
  private:
   void Install(int sig, void (*handler)(int));
+  void InstallEnding(int sig);
   void Uninstall(int sig);
 };
 

@@ -6,8 +6,8 @@
 // ends on a cleared light grey on black screen. The keyboard protocol,
 // once the terminal has said it speaks it, is pushed and popped with the
 // alternate screen. Every way out restores it all: destruction, EndBy
-// (Ctrl+C, Ctrl+backslash, SIGTERM, SIGHUP), exit(), and fatal signals
-// (through the signal relay).
+// (Ctrl+C, Ctrl+backslash and every signal that asks the program to
+// end), exit(), and fatal signals (through the signal relay).
 #pragma once
 
 #include <termios.h>

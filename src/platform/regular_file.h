@@ -1,0 +1,29 @@
+// The program's one data file, read and replaced so that an odd entry under
+// its name (a FIFO, a folder, a device, a link to a terminal) can neither
+// stall the program nor be destroyed, and a failure never leaves a broken
+// or stray file behind.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vlx {
+
+// The first max_bytes of the regular file at path (a link to one counts);
+// nothing when it is missing, unreadable or anything but a regular file.
+// Never waits: only a regular file is ever read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::size_t max_bytes);
+
+// Replaces the regular file at path, or creates it where nothing is, with
+// contents: a temporary file in the same folder is written, synced and
+// renamed over it, then the folder is synced. A replaced file keeps its
+// permissions (and owner and group where this process may set them); a
+// new one gets 0644 less the umask. False when the file was not replaced,
+// with no temporary file left and the old entry untouched.
+bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace vlx
