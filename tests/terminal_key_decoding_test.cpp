@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Insert", true, KEY_IC, Scan(82)},
         DecodeCase{"Delete", true, KEY_DC, Scan(83)},
         DecodeCase{"ControlCEnds", false, 3, Action(InputAction::kInterrupt)},
+        DecodeCase{"ControlBackslashQuits", false, 28, Action(InputAction::kQuit)},
         DecodeCase{"ControlZSuspends", false, 26, Action(InputAction::kSuspend)},
         DecodeCase{"ResizeRepaints", true, KEY_RESIZE, Action(InputAction::kResize)},
         DecodeCase{"UnknownKeyCodeIgnored", true, KEY_MOUSE, Action(InputAction::kIgnore)},

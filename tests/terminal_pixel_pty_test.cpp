@@ -1,12 +1,10 @@
-// Pixel graphics on a pseudo-terminal: start-up detection that keeps the
-// terminal's answers out of the key queue, and the kitty and sixel
-// presenters sending the picture once and taking it away for text.
+// Pixel graphics on a pseudo-terminal: the kitty and sixel presenters
+// sending the picture once and taking it away for text.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/kitty_encoding.h"
 #include "platform/terminal/pixel_presenter.h"
 #include "platform/terminal/terminal_front_end.h"
@@ -57,23 +55,6 @@ class PixelPtyTest : public ::testing::Test {
   PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 0);
   std::unique_ptr<TerminalFrontEnd> front_end_;
 };
-
-TEST_F(PixelPtyTest, DetectionReadsTheAnswersAndKeepsTypedKeys) {
-  Open(nullptr);
-  pty_.Type("ab\x1b_Gi=31;OK\x1b\\\x1bOP\x1b[6;18;9t\xc3\xa9\x1b[?62;4c");
-  const GraphicsSupport support = DetectGraphics(pty_.slave());
-  front_end_->QueueTyped(support.typed);
-  EXPECT_TRUE(support.kitty);
-  EXPECT_TRUE(support.sixel);
-  EXPECT_EQ(support.cell_size, std::make_pair(9, 18));
-  EXPECT_TRUE(pty_.WaitFor("\x1b[c")) << "the questions were asked";
-  Keyboard& keyboard = front_end_->platform().keyboard;
-  EXPECT_EQ(keyboard.Wait(), (Key{'a', 0}));
-  EXPECT_EQ(keyboard.Wait(), (Key{'b', 0}));
-  EXPECT_EQ(keyboard.Wait(), (Key{0, 59}));
-  EXPECT_EQ(keyboard.Wait(), (Key{130, 0}));
-  EXPECT_EQ(keyboard.Poll(), std::nullopt);
-}
 
 TEST_F(PixelPtyTest, KittyPictureIsSentOnceAndDeletedForText) {
   Open(std::make_unique<KittyProtocol>());

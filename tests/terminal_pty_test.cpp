@@ -176,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                      p.clock.Sleep(30);
                    },
                    SIGINT, 0},
+        EndingCase{"ControlBackslash",
+                   [](Platform& p, PtyHarness& pty) {
+                     const rlimit no_core{0, 0};
+                     setrlimit(RLIMIT_CORE, &no_core);
+                     pty.Type("\x1c");
+                     p.keyboard.Wait();
+                   },
+                   SIGQUIT, 0},
         EndingCase{"Terminate",
                    [](Platform& p, PtyHarness&) {
                      raise(SIGTERM);

@@ -1,0 +1,20 @@
+// Frames for the terminal front end's pseudo-terminal tests.
+#pragma once
+
+#include <string_view>
+
+#include "shell/frame.h"
+
+namespace vlx {
+
+// A frame with text at the top left, grey on black, the cursor hidden.
+inline Frame TextFrame(std::string_view text) {
+  Frame frame;
+  for (std::size_t i = 0; i < text.size() && i < kColumns; ++i) {
+    frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
+  }
+  frame.cursor.visible = false;
+  return frame;
+}
+
+}  // namespace vlx
