@@ -177,11 +177,16 @@ void TerminalSession::Restore() {
   WriteFully(fd_, final_screen_);
 }
 
+// The pop is armed before the push goes out, so that a signal arriving in
+// between still leaves the terminal without the protocol.
 void TerminalSession::UseKeyboardProtocol() {
   if (keyboard_protocol_ || !active_) return;
-  if (!WriteFully(fd_, kPushKeyboardProtocol)) return;
   keyboard_protocol_ = true;
   ArmEmergencyReset();
+  if (!WriteFully(fd_, kPushKeyboardProtocol)) {
+    keyboard_protocol_ = false;
+    ArmEmergencyReset();
+  }
 }
 
 bool TerminalSession::LargeEnough() const { return LINES >= kRows && COLS >= kColumns; }
@@ -201,8 +206,8 @@ void TerminalSession::Suspend() {
   // first), then the keyboard protocol is pushed on it once more.
   UpdateSize();
   doupdate();
-  if (keyboard_protocol_) WriteFully(fd_, kPushKeyboardProtocol);
   ArmEmergencyReset();
+  if (keyboard_protocol_) WriteFully(fd_, kPushKeyboardProtocol);
 }
 
 void TerminalSession::EndBy(int sig) {
