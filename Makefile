@@ -2,8 +2,11 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all build run test bench clean
+.PHONY: all build program run test bench soak install deb clean
 
 all: build
 
@@ -11,17 +14,35 @@ $(BUILD)/build.ninja:
 	./tools/install-deps.sh
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
+# Everything: the program, the tests and the benchmarks.
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-run: build
-	./$(BUILD)/voltarix
+# The program alone.
+program: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target voltarix
+
+run: program
+	$(BUILD)/voltarix $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 
 bench: build
-	./$(BUILD)/voltarix_bench
+	$(BUILD)/voltarix_bench
+
+# A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
+# It runs in a scratch folder, which keeps its colour file out of the tree.
+soak: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target voltarix_soak
+	work=$$(mktemp -d) && cd "$$work" && "$(abspath $(BUILD))/voltarix_soak" $(ARGS); \
+	  status=$$?; rm -rf "$$work"; exit $$status
+
+install: program
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: program
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

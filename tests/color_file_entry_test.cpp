@@ -21,14 +21,14 @@ namespace vlx {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Output;
+using Output = testing::ProgramOutput;
 using testing::RunProgram;
 using testing::Screen;
 using testing::ScratchFolder;
 
-// Ends the program after ten seconds should it wait on the entry, and runs
-// it with no controlling terminal, so /dev/tty leads nowhere.
-constexpr const char* kBoundedWithoutTerminal = "timeout 10 setsid -w";
+// Ends the program after ten seconds should it wait on the entry; the
+// runner already gives it no controlling terminal, so /dev/tty leads nowhere.
+constexpr const char* kBoundedWithoutTerminal = "timeout 10";
 
 ColorScheme SchemeOf(const nlohmann::json& dump) {
   ColorScheme scheme;

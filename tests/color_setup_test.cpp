@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "shell/color_scheme.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -12,6 +14,7 @@ using testing::ScratchFolder;
 struct PresetCase {
   const char* key;
   const char* file;
+  friend void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.key; }
 };
 
 class ColorSetupPresetTest : public ::testing::TestWithParam<PresetCase> {};
@@ -37,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Presets, ColorSetupPresetTest,
                          ::testing::Values(PresetCase{"<F1>", "15,0,15,0,0,15,15,0\r\n"},
                                            PresetCase{"<F2>", "7,0,15,0,0,7,7,0\r\n"},
                                            PresetCase{"<F3>", "15,0,14,0,14,9,9,0\r\n"},
-                                           PresetCase{"<F4>", "15,1,15,1,15,12,15,1\r\n"}));
+                                           PresetCase{"<F4>", "15,1,15,1,15,12,15,1\r\n"}),
+    [](const auto& info) { return case_names::KeysName(info.param.key); });
 
 TEST(ColorSetup, ShowsTheCaptionsWhiteOnBlack) {
   Screen s("S");
@@ -100,6 +104,7 @@ struct FileCase {
   const char* name;
   const char* bytes;
   bool usable;
+  friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ColorFileTest : public ::testing::TestWithParam<FileCase> {};

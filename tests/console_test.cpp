@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "platform/headless/headless_platform.h"
@@ -96,6 +97,9 @@ struct TabCase {
   int end_row;
   int end_column;
   int blanks_on_next_row;
+  friend void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << "from " << c.start_column << " to " << c.target;
+  }
 };
 
 class TabToTest : public ConsoleTest, public ::testing::WithParamInterface<TabCase> {};
@@ -115,7 +119,11 @@ TEST_P(TabToTest, WritesBlanksOrEndsTheLineFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, TabToTest,
                          ::testing::Values(TabCase{1, 30, 3, 30, 0}, TabCase{30, 30, 4, 30, 29},
-                                           TabCase{40, 30, 4, 30, 29}, TabCase{29, 30, 3, 30, 0}));
+                                           TabCase{40, 30, 4, 30, 29}, TabCase{29, 30, 3, 30, 0}),
+    [](const auto& info) {
+      return "From" + std::to_string(info.param.start_column) + "To" +
+             std::to_string(info.param.target);
+    });
 
 TEST_F(ConsoleTest, TabToFromColumn1WritesTwentyNineBlanks) {
   console_.MoveCursor(3, 1);
@@ -130,6 +138,7 @@ struct ControlCase {
   int row, column;
   char code;
   int end_row, end_column;
+  friend void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ControlCharacterTest : public ConsoleTest,
@@ -225,6 +234,7 @@ struct ReadLineCase {
   const char* keys;
   std::string result;
   std::string echo;  // what row 1 shows from the start column on
+  friend void PrintTo(const ReadLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadLineTest : public ::testing::TestWithParam<ReadLineCase> {};

@@ -7,6 +7,7 @@
 #include "headless_fixture.h"
 #include "shell/chrome.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecibelCase{"10.001<Enter>1<Enter>", "db Gain or Loss=  60.0"},
                       // A measured value with no logarithm keeps the flow.
                       DecibelCase{"11<Enter><Enter>", "db Gain or Loss= undefined"},
-                      DecibelCase{"22<Enter>-4<Enter>", "db Gain or Loss= undefined"}));
+                      DecibelCase{"22<Enter>-4<Enter>", "db Gain or Loss= undefined"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Decibel, SelectionScreenLayoutAndColours) {
   Screen s = testing::InDistinctColours("F");
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecibelReferenceTest,
                                            RefusedReference{"1<Enter>", 18, 70, "    "},
                                            RefusedReference{"2-2<Enter>", 27, 55, "    "},
                                            // 30 columns end at 56; the entry's third cell goes too.
-                                           RefusedReference{"2abc<Enter>", 27, 55, "    "}));
+                                           RefusedReference{"2abc<Enter>", 27, 55, "    "}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Decibel, SelectionKeys) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include "headless_fixture.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Calculators, ResultKeysTest,
                                                       "J1<Enter>1<Enter>",
                                                       {8, 24, "Resonant Frequency=     159,236 Hz"},
                                                       {3, 27, "Enter Capacitance in ufd: "},
-                                                      "J1<Enter>2"}));
+                                                      "J1<Enter>2"}),
+                         [](const auto& info) { return case_names::WordsName(info.param.name); });
 
 }  // namespace
 }  // namespace vlx

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "shell/exit_prompts.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -11,6 +13,7 @@ using testing::Screen;
 struct AnswerCase {
   const char* typed;
   bool ends;
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class ElectronicsExitTest : public ::testing::TestWithParam<AnswerCase> {};
@@ -28,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ElectronicsExitTest,
                          ::testing::Values(AnswerCase{"S", true}, AnswerCase{"s", true},
                                            AnswerCase{"C", false}, AnswerCase{"x", false},
                                            AnswerCase{"", false}, AnswerCase{" s", false},
-                                           AnswerCase{"s,x", false}, AnswerCase{"SS", false}));
+                                           AnswerCase{"s,x", false}, AnswerCase{"SS", false}),
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 class ElectricalExitTest : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ElectricalExitTest,
                                            AnswerCase{"s,x", true}, AnswerCase{"\"s\"", true},
                                            AnswerCase{"\"s", true}, AnswerCase{"M", false},
                                            AnswerCase{"", false}, AnswerCase{"s ", false},
-                                           AnswerCase{"x,s", false}));
+                                           AnswerCase{"x,s", false}),
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(ExitPrompt, ElectronicsPromptAndCursor) {
   Screen s("0ab");

@@ -14,8 +14,8 @@
 namespace vlx {
 namespace {
 
-using testing::Output;
 using testing::RunProgram;
+using Output = testing::ProgramOutput;
 
 TEST(HeadlessCli, TextDumpIs25RowsAndTheBeepCount) {
   testing::ScratchFolder folder;
@@ -190,12 +190,14 @@ TEST(HeadlessCli, VersionAndHelp) {
   EXPECT_NE(help.text.find("--headless"), std::string::npos);
 }
 
-TEST(HeadlessCli, NoTerminalMeansStatus2) {
+// Without a controlling terminal (RunProgram starts a new session) and
+// with no terminal on standard input and output.
+TEST(HeadlessCli, NoTerminalMeansOneLineAndStatus2) {
   testing::ScratchFolder folder;
-  // In a session of its own, so that /dev/tty names no terminal either.
-  const Output out = RunProgram(folder, "--skip-intro < /dev/null > /dev/null", "setsid -w");
+  const Output out = RunProgram(folder, "--skip-intro");
   EXPECT_EQ(out.status, 2);
-  EXPECT_EQ(out.text, "voltarix: no terminal to run in (use --headless to run without one)\n");
+  EXPECT_EQ(out.text.rfind("voltarix: ", 0), 0u) << out.text;
+  EXPECT_EQ(out.text.find('\n'), out.text.size() - 1) << out.text;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -43,6 +45,7 @@ struct EntryCase {
   const char* typed;
   std::string entry;
   long beeps;
+  friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.typed; }
 };
 
 class EntryTextTest : public ::testing::TestWithParam<EntryCase> {};
@@ -68,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"<F1><BS><Enter>", std::string(1, '\0'), 0},
                       EntryCase{"<F1><BS><BS>7<Enter>", "7", 0},
                       EntryCase{"<#7><Enter>", "\a", 1},
-                      EntryCase{"<Tab>5<Enter>", "\t5", 0}));
+                      EntryCase{"<Tab>5<Enter>", "\t5", 0}),
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(LineEditor, AfterEnterTheCursorIsHiddenAtColumn1OfTheRowBelow) {
   Screen s = ProbeRun("42<Enter>");
@@ -121,6 +125,9 @@ struct RefusalCase {
   std::string entry;  // empty when the entry is still open
   long beeps;
   std::string codes_77_to_79;
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << case_names::KeysName(c.typed);
+  }
 };
 
 // The character codes of columns 77 to 79 of the prompt row.
@@ -163,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("\0  ", 3)},
         // F1 from column 78 fills 78 and 79: both cells are taken back.
         RefusalCase{kFullEntry + "<F1>", "", 2, "9  "},
-        RefusalCase{kFullEntry + "<F1>12<Enter>", kFullEntry, 2, "9  "}));
+        RefusalCase{kFullEntry + "<F1>12<Enter>", kFullEntry, 2, "9  "}),
+    [](const auto& info) { return case_names::KeysName(info.param.typed); });
 
 TEST(LineEditor, EscLeavesForTheElectronicsMenuDroppingTheEntry) {
   Screen s = ProbeRun("12<Esc>");

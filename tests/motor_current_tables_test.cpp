@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -52,6 +54,7 @@ struct KeyCase {
   std::string keys;
   std::string title;  // row 1 without its surrounding blanks
   long beeps;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class SinglePhaseKeyTest : public ::testing::TestWithParam<KeyCase> {};
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"m", kElectrical, 0}, KeyCase{"M", kElectrical, 0},
                       KeyCase{"<Esc>", kElectronics, 0},
                       KeyCase{"xR1<F1><Enter>", "TYPICAL SINGLE PHASE FULL LOAD MOTOR CURRENTS", 5},
-                      KeyCase{"x<Esc>", kElectronics, 1}));
+                      KeyCase{"x<Esc>", kElectronics, 1}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(ThreePhaseMotorTable, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
   Screen s = InDistinctColours("<Esc>S");
@@ -113,7 +117,8 @@ TEST_P(ThreePhaseKeyTest, AnyKeyLeavesForTheElectricalMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ThreePhaseKeyTest,
-                         ::testing::Values("<Esc>", "x", "m", "<F1>", "<Enter>"));
+                         ::testing::Values("<Esc>", "x", "m", "<F1>", "<Enter>"),
+    [](const auto& info) { return case_names::KeysName(info.param); });
 
 }  // namespace
 }  // namespace vlx

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/undefined_text.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{12345678901234567.0, " 12345678901234570 "},
                     PlainCase{-9.999999999999998e16, "-99999999999999980 "},
                     PlainCase{1e-17, " .00000000000000001 "},
-                    PlainCase{-2.5e-17, "-.000000000000000025 "}));
+                    PlainCase{-2.5e-17, "-.000000000000000025 "}),
+    [](const auto& info) { return "Value" + case_names::NumberName(info.param.value); });
 
 // Beyond 17 integer digits or 16 zeros after the point.
 INSTANTIATE_TEST_SUITE_P(
@@ -51,11 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{1.25e-300, " 1.25E-300 "}, PlainCase{1e100, " 1E+100 "},
                     PlainCase{std::numeric_limits<double>::max(), " 1.797693134862316E+308 "},
                     PlainCase{std::numeric_limits<double>::denorm_min(),
-                              " 4.940656458412465E-324 "}));
+                              " 4.940656458412465E-324 "}),
+    [](const auto& info) { return "Value" + case_names::NumberName(info.param.value); });
 
 INSTANTIATE_TEST_SUITE_P(NoValue, FormatPlainTest,
                          testing::Values(PlainCase{kInf, "undefined"}, PlainCase{-kInf, "undefined"},
-                                         PlainCase{kNaN, "undefined"}));
+                                         PlainCase{kNaN, "undefined"}),
+    [](const auto& info) { return "Value" + case_names::NumberName(info.param.value); });
 
 struct MaskCase {
   std::string mask;
@@ -65,6 +69,11 @@ struct MaskCase {
 
 void PrintTo(const MaskCase& c, std::ostream* os) {
   *os << '"' << c.mask << "\" with " << c.value << " -> \"" << c.expected << '"';
+}
+
+// "Field4p2_Minus40": the mask's field and the value.
+std::string MaskCaseName(const testing::TestParamInfo<MaskCase>& info) {
+  return case_names::FieldName(info.param.mask) + "_" + case_names::NumberName(info.param.value);
 }
 
 class FormatWithMaskTest : public testing::TestWithParam<MaskCase> {};
@@ -88,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Resonant Frequency= " "  1,234,567"},
         MaskCase{"###.#", -100, "%-100 "},
         MaskCase{"##.##", 99.996, "%99.996 "},
-        MaskCase{"####.##", 2.675, "   2.68"}));
+        MaskCase{"####.##", 2.675, "   2.68"}),
+    MaskCaseName);
 
 // Rounding works on the 16-digit decimal text, half away from zero.
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{".######", 0.0000004, ".000000"}, MaskCase{".######", 0.0000005, ".000001"},
         MaskCase{".######", 0.9999996, "%.9999996 "},
         MaskCase{"#####.##", 0.1 + 0.2, "    0.30"},
-        MaskCase{"########.##", 99999999.999, "%99999999.999 "}));
+        MaskCase{"########.##", 99999999.999, "%99999999.999 "}),
+    MaskCaseName);
 
 // Zero, negative zero, and values whose digits all round away.
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"##.##", -0.0, " 0.00"}, MaskCase{"###", -0.0, "  0"},
         MaskCase{".######", -0.0, ".000000"}, MaskCase{"##.##", 1e-20, " 0.00"},
         // The sign belongs to the value, not to its rounded digits.
-        MaskCase{"###.#", -0.04, " -0.0"}, MaskCase{".######", -0.5, "%-.5 "}));
+        MaskCase{"###.#", -0.04, " -0.0"}, MaskCase{".######", -0.5, "%-.5 "}),
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Grouping, FormatWithMaskTest,
@@ -125,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"##########,.##", -1234567.891, " -1,234,567.89"},
         MaskCase{"#########,", 12345678, "12,345,678"},
         MaskCase{"#########,", 123456789, "%123456789 "},
-        MaskCase{"####,.##", 999.999, "1,000.00"}, MaskCase{"####,.##", 9999.999, "%9999.999 "}));
+        MaskCase{"####,.##", 999.999, "1,000.00"}, MaskCase{"####,.##", 9999.999, "%9999.999 "}),
+    MaskCaseName);
 
 // Huge and tiny values: overflow shows the exponent form.
 INSTANTIATE_TEST_SUITE_P(
@@ -135,13 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"#########,.", 1e18, "%1E+18 "}, MaskCase{"##########,.##", 1e300, "%1E+300 "},
         MaskCase{"#######.##", 1e7, "%10000000 "},
         MaskCase{"#####.####", std::numeric_limits<double>::max(), "%1.797693134862316E+308 "},
-        MaskCase{".######", 1e-300, ".000000"}));
+        MaskCase{".######", 1e-300, ".000000"}),
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoValue, FormatWithMaskTest,
     testing::Values(MaskCase{"Amps= #####.####", kInf, "Amps= " "undefined"},
                     MaskCase{"#####,.## Max", kNaN, "undefined" " Max"},
-                    MaskCase{"##.##", -kInf, "undefined"}));
+                    MaskCase{"##.##", -kInf, "undefined"}),
+    MaskCaseName);
 
 // Finding the field: a "." before "#" opens it, any other "." or text does not.
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MaskCase{"##########,.## OHMS", 1234567.891, "  1,234,567.89" " OHMS"},
                     MaskCase{"#####,.## Max", 123456.7, "%123456.7 " " Max"},
                     MaskCase{"x.#", 0.25, "x" ".3"}, MaskCase{"x .#", 1.25, "x " "%1.25 "},
-                    MaskCase{"no field", 5, "no field" " 5 "}));
+                    MaskCase{"no field", 5, "no field" " 5 "}),
+    MaskCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     MasksInUse, FormatWithMaskTest,
@@ -174,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"Three Phase Amps= #####,.###", 1000000, "Three Phase Amps= " "%1000000 "},
         MaskCase{"Required Horsepower= #####,.###", 2.5, "Required Horsepower= " "     2.500"},
         MaskCase{"Centigrade temperature= ####,.##", -273.15, "Centigrade temperature= " " -273.15"},
-        MaskCase{"R=########.###", 470, "R=" "     470.000"}));
+        MaskCase{"R=########.###", 470, "R=" "     470.000"}),
+    MaskCaseName);
 
 // Every field shape in use, as (field, width), each shown with the same two
 // values; the expected text is right-aligned to the width unless it overflows.
@@ -226,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"########.####", 13, "1234.5678", "0.0500"},
         ShapeCase{"##########,.##", 14, "1,234.57", "0.05"},
         ShapeCase{"#########.####", 14, "1234.5678", "0.0500"},
-        ShapeCase{"########.#####", 14, "1234.56780", "0.05000"}));
+        ShapeCase{"########.#####", 14, "1234.56780", "0.05000"}),
+    [](const auto& info) { return case_names::FieldName(info.param.field); });
 
 }  // namespace
 }  // namespace vlx

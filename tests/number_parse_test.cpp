@@ -1,4 +1,5 @@
 #include "shell/number_parse.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"+7", 7}, ParseCase{"-.25", -0.25}, ParseCase{"12a5", 12},
                     ParseCase{" 7", 7}, ParseCase{"\t\n3", 3}, ParseCase{"- 5", 0},
                     ParseCase{"--5", 0}, ParseCase{"1.2.3", 1.2}, ParseCase{"007", 7},
-                    ParseCase{"-0", 0}, ParseCase{"0.000", 0}, ParseCase{"\r5", 0}));
+                    ParseCase{"-0", 0}, ParseCase{"0.000", 0}, ParseCase{"\r5", 0}),
+    [](const auto& info) { return case_names::KeysName(info.param.text); });
 
 // An exponent letter without digits is not part of the number.
 INSTANTIATE_TEST_SUITE_P(
     IncompleteExponent, ParseNumberTest,
     testing::Values(ParseCase{"1e", 1}, ParseCase{"1e+", 1}, ParseCase{"3D-x", 3},
-                    ParseCase{"4E 2", 4}, ParseCase{"e3", 0}, ParseCase{"1e3.5", 1000}));
+                    ParseCase{"4E 2", 4}, ParseCase{"e3", 0}, ParseCase{"1e3.5", 1000}),
+    [](const auto& info) { return case_names::KeysName(info.param.text); });
 
 INSTANTIATE_TEST_SUITE_P(
     OtherBases, ParseNumberTest,
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{" &H10", 16}, ParseCase{"&", 0}, ParseCase{"&H", 0},
                     ParseCase{"&HG", 0}, ParseCase{"&X12", 0}, ParseCase{"&9", 0},
                     ParseCase{"&H-1", 0}, ParseCase{"&H 1", 0},
-                    ParseCase{"&HFFFFFFFFFFFFFFFF", 18446744073709551615.0}));
+                    ParseCase{"&HFFFFFFFFFFFFFFFF", 18446744073709551615.0}),
+    [](const auto& info) { return case_names::KeysName(info.param.text); });
 
 // Values no double (or, for other bases, no 64-bit whole number) can hold
 // read as 0, like any text that is not a number; never as infinity.
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1e99999999999999999999", 0},
                     ParseCase{"1" + std::string(400, '0'), 0},
                     ParseCase{"1e-999", 0}, ParseCase{"&H10000000000000000", 0},
-                    ParseCase{"1.7976931348623157e308", 1.7976931348623157e308}));
+                    ParseCase{"1.7976931348623157e308", 1.7976931348623157e308}),
+    [](const auto& info) { return case_names::KeysName(info.param.text); });
 
 TEST(ParseNumberRange, NeverGivesAnythingButAFiniteNumber) {
   for (std::string_view text : {"1e308", "9e308", "1e-320", "inf", "nan", "INF", "-infinity",

@@ -4,9 +4,11 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -15,9 +17,16 @@ using testing::Screen;
 using testing::TitleText;
 
 // Every print that one entry makes, in order: the row and the mask used.
+// A name from the four values: "V12_I2_R0_P0".
+std::string OhmsLawName(const OhmsLawValues& v) {
+  return "V" + case_names::NumberName(v.volts) + "_I" + case_names::NumberName(v.amps) + "_R" +
+         case_names::NumberName(v.ohms) + "_P" + case_names::NumberName(v.watts);
+}
+
 struct SolveCase {
   OhmsLawValues given;
   std::vector<std::pair<int, std::string_view>> prints;
+  friend void PrintTo(const SolveCase& c, std::ostream* os) { *os << OhmsLawName(c.given); }
 };
 
 class SolveOhmsLawTest : public ::testing::TestWithParam<SolveCase> {};
@@ -43,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SolveCase{{10, 0, 0, 5}, {{12, kAmps}, {14, kOhms}, {14, kOhms}, {14, kOhms}}},
                       SolveCase{{0, 2, 3, 0}, {{10, kVolts4}, {16, kWatts}}},
                       SolveCase{{0, 2, 0, 10}, {{10, kVolts3}, {14, kOhms}}},
-                      SolveCase{{0, 0, 100, 1}, {{10, kVolts4}, {12, kAmps}, {12, kAmps}, {12, kAmps}}}));
+                      SolveCase{{0, 0, 100, 1}, {{10, kVolts4}, {12, kAmps}, {12, kAmps}, {12, kAmps}}}),
+    [](const auto& info) { return OhmsLawName(info.param.given); });
 
 TEST(SolveOhmsLaw, TheLastPrintOfEachRowIsTheAnswer) {
   OhmsLawValues v{10, 0, 0, 5};
@@ -56,6 +66,7 @@ TEST(SolveOhmsLaw, TheLastPrintOfEachRowIsTheAnswer) {
 struct UsableCase {
   OhmsLawValues entry;
   bool usable;
+  friend void PrintTo(const UsableCase& c, std::ostream* os) { *os << OhmsLawName(c.entry); }
 };
 
 class OhmsLawCheckTest : public ::testing::TestWithParam<UsableCase> {};
@@ -72,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsableCase{{0, 0, 3, 4}, true}, UsableCase{{0.001, 0, 0, 1e9}, true},
                       // Negative entries are refused, also where the sums would pass.
                       UsableCase{{10, -2, 0, 0}, false}, UsableCase{{0, 1, 1, -0.5}, false},
-                      UsableCase{{-3, 0, 0, 4}, false}));
+                      UsableCase{{-3, 0, 0, 4}, false}),
+    [](const auto& info) { return OhmsLawName(info.param.entry); });
 
 // F4 colours (no colour file): text 15 on 1, bar 15 on 12.
 constexpr Cell kBarCell{' ', 15, 12};
@@ -89,6 +101,7 @@ struct PairCase {
   std::string first;
   int second_row;
   std::string second;
+  friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class OhmsLawPairTest : public ::testing::TestWithParam<PairCase> {};
@@ -117,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{Entries("10", "", "", "5"), 12, "Amps=     0.5000", 14, "Ohms=        20.0000"},
         PairCase{Entries("", "2", "3", ""), 10, "Volts=      6.0000", 16, "Watts=     12.0000"},
         PairCase{Entries("", "2", "", "10"), 10, "Volts=      5.000", 14, "Ohms=         2.5000"},
-        PairCase{Entries("", "", "100", "1"), 10, "Volts=     10.0000", 12, "Amps=     0.1000"}));
+        PairCase{Entries("", "", "100", "1"), 10, "Volts=     10.0000", 12, "Amps=     0.1000"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(OhmsLaw, DrawsBarsPromptsAndRule) {
   Screen s(Entries("12", "2", "", ""));
@@ -165,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Entries("", "", "", ""), Entries("12", "", "", ""),
                       Entries("", "", "", "7"), Entries("1", "2", "3", ""),
                       Entries("1", "2", "3", "4"), Entries("abc", "x", "", ""),
-                      Entries("10", "-2", "", ""), Entries("", "1", "1", "-0.5")));
+                      Entries("10", "-2", "", ""), Entries("", "1", "1", "-0.5")),
+    [](const auto& info) { return case_names::KeysName(info.param); });
 
 TEST(OhmsLaw, AResultTooWideForItsMaskShowsTheOverflowForm) {
   Screen s(Entries("", "100", "10000000", ""));
@@ -176,6 +191,7 @@ TEST(OhmsLaw, AResultTooWideForItsMaskShowsTheOverflowForm) {
 struct KeyCase {
   std::string after;  // keys typed at the error screen
   std::string title;  // row 1 without its surrounding blanks
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.after; }
 };
 
 class OhmsLawErrorKeyTest : public ::testing::TestWithParam<KeyCase> {};
@@ -195,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, OhmsLawErrorKeyTest,
                          ::testing::Values(KeyCase{"r", kHeading}, KeyCase{"xR", kHeading},
                                            KeyCase{"m", testing::kElectronicsTitle},
                                            KeyCase{"<F1>M", testing::kElectronicsTitle},
-                                           KeyCase{"<Esc>", testing::kElectricalTitle}));
+                                           KeyCase{"<Esc>", testing::kElectricalTitle}),
+    [](const auto& info) { return case_names::KeysName(info.param.after); });
 
 TEST(OhmsLaw, OtherKeysAreIgnoredSilentlyOnTheErrorScreen) {
   Screen s(Entries("", "", "", "") + "xq7 <F1><Up><Enter><BS>");

@@ -4,6 +4,7 @@
 
 #include "headless_fixture.h"
 #include "shell/chrome.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {"     800.0000", "     533.3333", "     400.0000", "     320.0000",
                            "     266.6667", "     228.5714", "     200.0000", "     177.7778",
                            "     160.0000", "     145.4545", "     133.3333", "     123.0769",
-                           "     114.2857", "     106.6667", "     100.0000"}}));
+                           "     114.2857", "     106.6667", "     100.0000"}}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 }  // namespace
 }  // namespace vlx

@@ -1,6 +1,7 @@
 #include "app/printable_text.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vlx {
 namespace {
@@ -9,6 +10,7 @@ struct PrintableCase {
   const char* name;
   std::string input;
   std::string expected;
+  friend void PrintTo(const PrintableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PrintableTextTest : public testing::TestWithParam<PrintableCase> {};

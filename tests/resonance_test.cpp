@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "headless_fixture.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResonanceCase{"<Enter>100<Enter>", "Resonant Frequency= undefined Hz",
                       "        or          undefined kHz", "        or          undefined MHz"},
         ResonanceCase{"-1<Enter>4<Enter>", "Resonant Frequency= undefined Hz",
-                      "        or          undefined kHz", "        or          undefined MHz"}));
+                      "        or          undefined kHz", "        or          undefined MHz"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Resonance, LayoutAndEntryColumns) {
   Screen s("J.1<Enter>100<Enter>");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <ostream>
 
 #include "headless_fixture.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -30,6 +32,7 @@ const std::string kOpen = "<Esc>F";
 struct AnswerCase {
   std::string keys;  // after opening the sub-menu
   std::string answer;
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class SpeedAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"41800<Enter>1800<Enter>", "ANSWER  Slip =   0 Percent"},
                       AnswerCase{"51800<Enter>5<Enter>", "Full load RPM=     1,710"},
                       AnswerCase{"51800<Enter>1<Enter>", "Full load RPM=     1,782"},
-                      AnswerCase{"51800<Enter>100<Enter>", "Full load RPM=         0"}));
+                      AnswerCase{"51800<Enter>100<Enter>", "Full load RPM=         0"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, DrawsTheSubMenu) {
   Screen s = InDistinctColours(kOpen);
@@ -97,6 +101,7 @@ struct RefusalCase {
   int row;
   std::string prompt;
   int blank_width;
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class SpeedRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -132,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"41800<Enter>-5<Enter>", 11, "Enter full load RPM (Must be < Sychr. RPM): ", 65},
         RefusalCase{"5<Enter>", 9, kSync, 65},
         RefusalCase{"51800<Enter>0.5<Enter>", 11, "Enter percent slip (1-100): ", 65},
-        RefusalCase{"51800<Enter>101<Enter>", 11, "Enter percent slip (1-100): ", 65}));
+        RefusalCase{"51800<Enter>101<Enter>", 11, "Enter percent slip (1-100): ", 65}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, AnAcceptedValueStaysWhileTheNextIsAskedAgain) {
   Screen s(kOpen + "41800<Enter>1900<Enter>1700<Enter>");
@@ -151,6 +157,7 @@ struct KeyCase {
   std::string keys;  // after opening the sub-menu
   std::string title;  // row 1 without its surrounding blanks
   long beeps;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.keys; }
 };
 
 class SpeedKeyTest : public ::testing::TestWithParam<KeyCase> {};
@@ -178,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The result loop: R again, M electrical, Esc electronics; others beep.
         KeyCase{kDone + "r", kSubMenu, 0}, KeyCase{kDone + "R", kSubMenu, 0},
         KeyCase{kDone + "m", kElectrical, 0}, KeyCase{kDone + "<Esc>", kElectronics, 0},
-        KeyCase{kDone + "x5<F1>", kSubMenu, 3}, KeyCase{kDone + "q<Esc>", kElectronics, 1}));
+        KeyCase{kDone + "x5<F1>", kSubMenu, 3}, KeyCase{kDone + "q<Esc>", kElectronics, 1}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Speed, RShowsTheSubMenuOnAClearedScreen) {
   Screen s(kOpen + kDone + "r");

@@ -5,6 +5,7 @@
 #include "headless_fixture.h"
 #include "shell/chrome.h"
 #include "topic_helpers.h"
+#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{kElectronics, "120000<Enter>",
                        "Centigrade temperature= %11093.33333333333  degrees"},
         ConversionCase{kElectronics, "2-1000<Enter>", "Temperature= %-1768  degrees Fahrenheit"},
-        ConversionCase{kElectronics, "2-500<Enter>", "Temperature= -868.00 degrees Fahrenheit"}));
+        ConversionCase{kElectronics, "2-500<Enter>", "Temperature= -868.00 degrees Fahrenheit"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 INSTANTIATE_TEST_SUITE_P(
     Electrical, TemperatureConversionTest,
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{kElectrical, "2-500<Enter>", "Temperature=  -868.00 degrees Fahrenheit"},
         ConversionCase{kElectrical, "2-1000<Enter>", "Temperature= %-1768  degrees Fahrenheit"},
         ConversionCase{kElectrical, "120000<Enter>",
-                       "Centigrade temperature= %11093.33333333333  degrees"}));
+                       "Centigrade temperature= %11093.33333333333  degrees"}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 struct ScreenLook {
   const char* screen;
@@ -132,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenLook{
             kElectrical, Cell{'1', 3, 4}, Cell{196, 7, 8},
             " [Select 1 or 2]           [M] Electrical menu           [ESC] Electronic menu ",
-            " [R] Re-calculate           [M] Electrical menu          [ESC] Electronic menu "}));
+            " [R] Re-calculate           [M] Electrical menu          [ESC] Electronic menu "}),
+    [](const auto& info) { return case_names::KeysName(info.param.screen); });
 
 struct KeyCase {
   std::string keys;
@@ -160,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Gr3<Up>", kTitle, 3},
                       KeyCase{kElectronicsResult + "M", testing::kElectronicsTitle, 0},
                       KeyCase{kElectronicsResult + "<Esc>", testing::kElectricalTitle, 0},
-                      KeyCase{"G1<Esc>", testing::kElectronicsTitle, 0}));
+                      KeyCase{"G1<Esc>", testing::kElectronicsTitle, 0}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 INSTANTIATE_TEST_SUITE_P(
     Electrical, TemperatureKeyTest,
@@ -169,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"<Esc>Ar3<Up>", kTitle, 3},
                       KeyCase{kElectricalResult + "m", testing::kElectricalTitle, 0},
                       KeyCase{kElectricalResult + "<Esc>", testing::kElectronicsTitle, 0},
-                      KeyCase{"<Esc>A2<Esc>", testing::kElectricalTitle, 0}));
+                      KeyCase{"<Esc>A2<Esc>", testing::kElectricalTitle, 0}),
+    [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
 TEST(Temperature, OtherResultKeysBeepAndKeepTheResult) {
   for (const std::string& result : {kElectronicsResult, kElectricalResult}) {

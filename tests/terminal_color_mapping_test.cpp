@@ -2,6 +2,7 @@
 #include "platform/terminal/color_mapping.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "shell/color_scheme.h"
 
@@ -19,6 +20,7 @@ struct LookCase {
   int fg, bg;
   ColorDepth depth;
   CellLook expected;
+  friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LookOfTest : public ::testing::TestWithParam<LookCase> {};

@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/cp437.h"
 
@@ -14,6 +15,7 @@ struct DecodeCase {
   bool is_key_code;
   std::uint32_t value;
   DecodedInput expected;
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 DecodedInput Typed(std::uint8_t character) { return {InputAction::kKey, {character, 0}}; }
@@ -58,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Insert", true, KEY_IC, Scan(82)},
         DecodeCase{"Delete", true, KEY_DC, Scan(83)},
         DecodeCase{"ControlCEnds", false, 3, Action(InputAction::kInterrupt)},
+        DecodeCase{"ControlBackslashQuits", false, 28, Action(InputAction::kQuit)},
         DecodeCase{"ControlZSuspends", false, 26, Action(InputAction::kSuspend)},
         DecodeCase{"ResizeRepaints", true, KEY_RESIZE, Action(InputAction::kResize)},
         DecodeCase{"UnknownKeyCodeIgnored", true, KEY_MOUSE, Action(InputAction::kIgnore)},

@@ -18,6 +18,7 @@
 #include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -61,11 +62,7 @@ struct PtyFrontEnd {
     auto session = TerminalSession::OpenOn(pty.slave(), term, error);
     if (session) front_end = std::make_unique<TerminalFrontEnd>(std::move(session));
   }
-  // Presents frame and shows it at once, as the front end does before it waits.
-  void Show(const Frame& frame) {
-    front_end->display().Present(frame);
-    front_end->display().ShowPending();
-  }
+  void Show(const Frame& frame) { ShowNow(*front_end, frame); }
   PtyHarness pty{25, 80};
   std::unique_ptr<TerminalFrontEnd> front_end;
 };

@@ -1,26 +1,18 @@
-// Pixel graphics on a pseudo-terminal: start-up detection that keeps the
-// terminal's answers out of the key queue, and the kitty and sixel
-// presenters sending the picture once and taking it away for text.
+// Pixel graphics on a pseudo-terminal: the kitty and sixel presenters
+// sending the picture once and taking it away for text.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/kitty_encoding.h"
 #include "platform/terminal/pixel_presenter.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
-
-Frame TextFrame(std::string_view text) {
-  Frame frame;
-  for (std::size_t i = 0; i < text.size(); ++i) frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
-  frame.cursor.visible = false;
-  return frame;
-}
 
 class PixelPtyTest : public ::testing::Test {
  protected:
@@ -51,33 +43,12 @@ class PixelPtyTest : public ::testing::Test {
     pty_.Forget();
     return out;
   }
-  // Presents frame and shows it at once, as the front end does before it waits.
-  void Show(const Frame& frame) {
-    front_end_->display().Present(frame);
-    front_end_->display().ShowPending();
-  }
+  void Show(const Frame& frame) { ShowNow(*front_end_, frame); }
 
   PtyHarness pty_{25, 80};
   PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 0);
   std::unique_ptr<TerminalFrontEnd> front_end_;
 };
-
-TEST_F(PixelPtyTest, DetectionReadsTheAnswersAndKeepsTypedKeys) {
-  Open(nullptr);
-  pty_.Type("ab\x1b_Gi=31;OK\x1b\\\x1bOP\x1b[6;18;9t\xc3\xa9\x1b[?62;4c");
-  const GraphicsSupport support = DetectGraphics(pty_.slave());
-  front_end_->QueueTyped(support.typed);
-  EXPECT_TRUE(support.kitty);
-  EXPECT_TRUE(support.sixel);
-  EXPECT_EQ(support.cell_size, std::make_pair(9, 18));
-  EXPECT_TRUE(pty_.WaitFor("\x1b[c")) << "the questions were asked";
-  Keyboard& keyboard = front_end_->platform().keyboard;
-  EXPECT_EQ(keyboard.Wait(), (Key{'a', 0}));
-  EXPECT_EQ(keyboard.Wait(), (Key{'b', 0}));
-  EXPECT_EQ(keyboard.Wait(), (Key{0, 59}));
-  EXPECT_EQ(keyboard.Wait(), (Key{130, 0}));
-  EXPECT_EQ(keyboard.Poll(), std::nullopt);
-}
 
 TEST_F(PixelPtyTest, KittyPictureIsSentOnceAndDeletedForText) {
   Open(std::make_unique<KittyProtocol>());

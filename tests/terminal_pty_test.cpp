@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <ostream>
 
 #include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -43,12 +45,6 @@ bool TurnsOnBlink(const std::string& out) {
     if (std::find(numbers.begin(), numbers.end(), 5) != numbers.end()) return true;
   }
   return false;
-}
-
-// Presents frame and shows it at once, as the front end does before it waits.
-void ShowNow(TerminalFrontEnd& front_end, const Frame& frame) {
-  front_end.display().Present(frame);
-  front_end.display().ShowPending();
 }
 
 // A front end in the UTF-8 locale these tests expect, whatever the caller's.
@@ -129,6 +125,7 @@ struct EndingCase {
   std::function<void(Platform&, PtyHarness&)> way_out;
   int signal;     // expected ending signal, or 0
   int exit_code;  // expected exit status when signal is 0
+  friend void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TerminalEndingTest : public ::testing::TestWithParam<EndingCase> {};
@@ -180,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                      p.clock.Sleep(30);
                    },
                    SIGINT, 0},
+        EndingCase{"ControlBackslash",
+                   [](Platform& p, PtyHarness& pty) {
+                     const rlimit no_core{0, 0};
+                     setrlimit(RLIMIT_CORE, &no_core);
+                     pty.Type("\x1c");
+                     p.keyboard.Wait();
+                   },
+                   SIGQUIT, 0},
         EndingCase{"Terminate",
                    [](Platform& p, PtyHarness&) {
                      raise(SIGTERM);

@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need, when any is missing.
-# With --fuzz, also the compiler and runtime the fuzzer needs.
+# Installs the Debian packages the build, the tests and `make deb` need,
+# when any is missing. With --fuzz, also the compiler and runtime the
+# fuzzer needs. Runs on its own, before make exists: as root it calls
+# apt-get, otherwise sudo, which may ask for a password only when there is
+# a terminal to ask on.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev nlohmann-json3-dev tmux)
+          libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+
+# A package counts only when dpkg has it fully installed: a removed package
+# whose configuration files remain is "deinstall ok config-files".
+installed() {
+  dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -qx 'install ok installed'
+}
 
 missing=()
 for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
-elif command -v sudo >/dev/null; then
-  as_root=(sudo)
-else
+elif ! command -v sudo >/dev/null; then
   echo "Please install them as root: apt-get install ${missing[*]}" >&2
   exit 1
+elif { : </dev/tty; } 2>/dev/null; then
+  as_root=(sudo)
+else
+  as_root=(sudo -n)  # no terminal: fail at once rather than wait for a password
 fi
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+if ! "${as_root[@]}" apt-get update -qq ||
+   ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; then
+  echo "Could not install them; as root: apt-get install ${missing[*]}" >&2
+  exit 1
+fi

@@ -1,10 +1,86 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "app/printable_text.h"
 
 namespace vlx {
 namespace {
+
+// Long options carry codes above any character, so that getopt's optopt
+// tells a bad short option (its character) from a bad long one.
+enum OptionCode : int {
+  kHelp = 256,
+  kVersion,
+  kSkipIntro,
+  kHeadless,
+  kKeys,
+  kKeysFile,
+  kAt,
+  kDump,
+  kPng,
+  kGraphics,
+};
+
+constexpr option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"skip-intro", no_argument, nullptr, kSkipIntro},
+    {"graphics", required_argument, nullptr, kGraphics},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"keys", required_argument, nullptr, kKeys},
+    {"keys-file", required_argument, nullptr, kKeysFile},
+    {"at", required_argument, nullptr, kAt},
+    {"dump", required_argument, nullptr, kDump},
+    {"png", required_argument, nullptr, kPng},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "+": stop at the first argument that is not an option; ":": report a
+// missing value apart from an unknown option.
+constexpr const char* kShortOptions = "+:h";
+
+std::string Quoted(std::string_view text) { return "'" + PrintableText(text) + "'"; }
+
+std::string LongName(int code) {
+  for (const option& o : kLongOptions) {
+    if (o.name != nullptr && o.val == code) return std::string("--") + o.name;
+  }
+  return "?";
+}
+
+// The message for a long option getopt refused: unknown, or an abbreviation
+// of more than one option.
+std::string UnknownLongOption(std::string_view word) {
+  const std::string_view spelled = word.substr(0, word.find('='));  // without any value
+  const std::string_view name = spelled.substr(std::min<std::size_t>(2, spelled.size()));
+  std::string matches;
+  int count = 0;
+  for (const option& o : kLongOptions) {
+    if (o.name == nullptr || !std::string_view(o.name).starts_with(name)) continue;
+    matches += (count++ == 0 ? "--" : ", --") + std::string(o.name);
+  }
+  if (!name.empty() && count > 1) {
+    return "option " + Quoted(spelled) + " is ambiguous (" + matches + ")";
+  }
+  return "unknown option " + Quoted(spelled);
+}
+
+// The message for what getopt_long returned as '?' or ':'. `word` is the
+// argument it was looking at.
+std::string RefusedOption(int result, std::string_view word) {
+  if (optopt > 0 && optopt < kHelp) {
+    return "unknown option " + Quoted(std::string("-") + static_cast<char>(optopt));
+  }
+  if (result == ':') return "option " + LongName(optopt) + " needs a value";
+  if (optopt != 0) return "option " + LongName(optopt) + " takes no value";
+  return UnknownLongOption(word);
+}
 
 std::optional<double> Seconds(const std::string& text) {
   double value = 0;
@@ -24,63 +100,68 @@ std::optional<TerminalGraphics> Graphics(const std::string& text) {
   return std::nullopt;
 }
 
+std::string BadValue(int code, const std::string& value, const char* choices) {
+  return "invalid value " + Quoted(value) + " for " + LongName(code) + " (" + choices + ")";
+}
+
+// Applies one recognised option; the error message, or empty.
+std::string Apply(int code, const char* value, CommandLine& o) {
+  const std::string text = value != nullptr ? value : "";
+  switch (code) {
+    case 'h':
+    case kHelp: o.help = true; break;
+    case kVersion: o.version = true; break;
+    case kSkipIntro: o.skip_intro = true; break;
+    case kHeadless: o.headless = true; break;
+    case kKeys: o.keys = text; break;
+    case kKeysFile: o.keys_file = text; break;
+    case kPng: o.png = text; break;
+    case kAt:
+      if (!(o.at = Seconds(text))) return BadValue(code, text, "a number of seconds, 0 or more");
+      break;
+    case kDump:
+      if (text != "text" && text != "json") return BadValue(code, text, "text or json");
+      o.json_dump = text == "json";
+      break;
+    case kGraphics: {
+      const auto choice = Graphics(text);
+      if (!choice) return BadValue(code, text, "auto, kitty, sixel or text");
+      o.graphics = *choice;
+      break;
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  // getopt_long wants writable C strings, the program name first.
+  std::vector<std::string> words{"voltarix"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
   CommandLineResult result;
-  CommandLine& o = result.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // Options with a value take it from the next argument or after "=".
-    std::string name = arg;
-    std::optional<std::string> value;
-    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    const auto take_value = [&]() -> std::optional<std::string> {
-      if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    const auto fail = [&](const std::string& why) {
-      result.error = why;
+  optind = 0;  // a fresh scan (glibc), also when parsing a second time
+  opterr = 0;  // the messages are ours
+  int code;
+  while ((code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1) {
+    if (code == '?' || code == ':') {
+      result.error = RefusedOption(code, argv[std::max(optind - 1, 1)]);
       return result;
-    };
-    if (name == "--help" || name == "-h") {
-      o.help = true;
-    } else if (name == "--version") {
-      o.version = true;
-    } else if (name == "--skip-intro") {
-      o.skip_intro = true;
-    } else if (name == "--headless") {
-      o.headless = true;
-    } else if (name == "--keys") {
-      if (!(o.keys = take_value())) return fail("--keys needs a value");
-    } else if (name == "--keys-file") {
-      if (!(o.keys_file = take_value())) return fail("--keys-file needs a file name");
-    } else if (name == "--at") {
-      const auto text = take_value();
-      if (!text || !(o.at = Seconds(*text))) return fail("--at needs a number of seconds");
-    } else if (name == "--dump") {
-      const auto text = take_value();
-      if (text == "json") {
-        o.json_dump = true;
-      } else if (text != "text") {
-        return fail("--dump takes text or json");
-      }
-    } else if (name == "--png") {
-      if (!(o.png = take_value())) return fail("--png needs a file name");
-    } else if (name == "--graphics") {
-      const auto text = take_value();
-      const auto choice = text ? Graphics(*text) : std::nullopt;
-      if (!choice) return fail("--graphics takes auto, kitty, sixel or text");
-      o.graphics = *choice;
-    } else {
-      return fail("unknown option " + arg);
     }
+    if (result.error = Apply(code, optarg, result.options); !result.error.empty()) return result;
   }
-  if (o.keys && o.keys_file) result.error = "--keys and --keys-file exclude each other";
+  // Parsing stopped at the first argument that is not an option: the place
+  // a command would go. The program has none, so it is refused.
+  if (optind < argc) {
+    result.error = "unexpected argument " + Quoted(argv[optind]);
+  } else if (result.options.keys && result.options.keys_file) {
+    result.error = "options --keys and --keys-file exclude each other";
+  }
   return result;
 }
 

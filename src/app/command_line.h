@@ -1,4 +1,4 @@
-// The program's options, parsed from argv.
+// The program's options, parsed from argv the GNU way.
 #pragma once
 
 #include <optional>
@@ -14,12 +14,14 @@ struct CommandLine {
   bool version = false;
   bool skip_intro = false;
   bool headless = false;
-  std::optional<std::string> keys;
-  std::optional<std::string> keys_file;
-  std::optional<double> at;
+  std::optional<std::string> keys = std::nullopt;
+  std::optional<std::string> keys_file = std::nullopt;
+  std::optional<double> at = std::nullopt;
   bool json_dump = false;
-  std::optional<std::string> png;
+  std::optional<std::string> png = std::nullopt;
   TerminalGraphics graphics = TerminalGraphics::kAuto;
+
+  bool operator==(const CommandLine&) const = default;
 };
 
 struct CommandLineResult {
@@ -27,12 +29,11 @@ struct CommandLineResult {
   std::string error;  // empty when the arguments were understood
 };
 
+// Parses the arguments after the program name with getopt_long: long
+// options may be abbreviated while unambiguous, a value follows "=" or
+// comes as the next argument, and "--" ends the options. Parsing stops at
+// the first argument that is not an option; the program takes none, so
+// any such argument is an error.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
-
-inline constexpr const char* kUsage =
-    "Usage: voltarix [--skip-intro] [--graphics=auto|kitty|sixel|text]\n"
-    "       voltarix --headless [--keys KEYS | --keys-file FILE] [--at SECONDS]\n"
-    "                [--dump text|json] [--png FILE] [--skip-intro]\n"
-    "       voltarix --help | --version\n";
 
 }  // namespace vlx

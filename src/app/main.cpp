@@ -1,27 +1,47 @@
 // VOLTARIX: calculations, tables and drawings for electronics and electrical work.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/help_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
+#include "app/write_failure_signals.h"
+#include "shell/rules.h"
+
+namespace {
+
+// Status 2 for anything the program could not do, as for a bad option.
+constexpr int kFailure = 2;
+
+int UsageError(const std::string& problem) {
+  std::cerr << "voltarix: " << problem << "\nTry 'voltarix --help' for more information.\n";
+  return kFailure;
+}
+
+// Prints text on standard output; a write error (a full disk, a closed
+// pipe) is one line on standard error and status 2, never a silent 0.
+int PrintText(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) {
+    return 0;
+  }
+  std::cerr << "voltarix: cannot write to standard output: " << std::strerror(errno) << '\n';
+  return kFailure;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const vlx::CommandLineResult parsed = vlx::ParseCommandLine(args);
-  if (!parsed.error.empty()) {
-    std::cerr << "voltarix: " << parsed.error << '\n' << vlx::kUsage;
-    return 2;
-  }
+  vlx::IgnoreWriteFailureSignals();
+  const vlx::CommandLineResult parsed = vlx::ParseCommandLine({argv + 1, argv + argc});
+  if (!parsed.error.empty()) return UsageError(parsed.error);
   const vlx::CommandLine& options = parsed.options;
-  if (options.help) {
-    std::cout << vlx::kUsage;
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "VOLTARIX Version 2.O\n";
-    return 0;
-  }
+  if (options.help) return PrintText(vlx::kHelpText);
+  if (options.version) return PrintText(vlx::ProgramVersion() + "\n");
   return options.headless ? vlx::RunHeadless(options) : vlx::RunInTerminal(options);
 }

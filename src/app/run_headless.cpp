@@ -10,7 +10,6 @@
 
 #include "app/printable_text.h"
 #include "app/topics.h"
-#include "app/write_failure_signals.h"
 #include "graphics/png_writer.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/key_script.h"
@@ -58,7 +57,6 @@ bool WritePictureIfGraphics(const HeadlessRun& run, const std::string& path) {
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
-  IgnoreWriteFailureSignals();
   std::string script = options.keys.value_or("");
   if (options.keys_file) {
     const auto text = ReadKeyFile(*options.keys_file);

@@ -7,13 +7,11 @@
 
 #include "app/printable_text.h"
 #include "app/topics.h"
-#include "app/write_failure_signals.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "shell/program.h"
 
 namespace vlx {
 int RunInTerminal(const CommandLine& options) {
-  IgnoreWriteFailureSignals();
   std::string error;
   auto terminal = OpenTerminal({options.graphics}, error);
   if (!terminal) {

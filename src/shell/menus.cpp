@@ -121,7 +121,7 @@ Destination ElectricalMenu(Session& s) {
   DrawDoubleFrame(s, 16);
   DrawItems(s, kElectricalMenuItems);
   s.Use(Slot::TextFg, Slot::TextBg);
-  s.PrintAt(17, 26, std::string("VOLTARIX Version ") + kVersionText);
+  s.PrintAt(17, 26, ProgramVersion());
   DrawMenuKeyBar(s, kElectricalKeyBar);
   for (;;) {
     s.key_choice = UpperCase(s.console.NextKey());

@@ -22,4 +22,7 @@ struct Rules {
 // The digit 2, a full stop and the capital letter O.
 inline constexpr const char* kVersionText = "2.O";
 
+// "VOLTARIX Version 2.O", as the title screens and --version show it.
+inline std::string ProgramVersion() { return std::string("VOLTARIX Version ") + kVersionText; }
+
 }  // namespace vlx

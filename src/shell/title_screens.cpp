@@ -77,7 +77,7 @@ void LogoScreen(Session& s) {
 
 void NoticeScreen(Session& s) {
   s.console.ClearScreen();
-  s.PrintAt(1, 1, std::string("VOLTARIX Version ") + kVersionText);
+  s.PrintAt(1, 1, ProgramVersion());
   s.UseBlinking(Slot::TextFg, Slot::TextBg);
   s.PrintAt(3, 20, "        Please wait");
   s.Use(Slot::TextFg, Slot::TextBg);

@@ -1,51 +1,47 @@
-// Start-up detection of kitty graphics and sixel support.
+// Settling how graphics are shown from the terminal's answers.
 #include "platform/terminal/graphics_detection.h"
 
-#include <curses.h>
-#include <poll.h>
 #include <sys/ioctl.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <string>
-
-#include "platform/terminal/terminal_replies.h"
-#include "platform/terminal/terminal_write.h"
+#include "platform/terminal/pixel_presenter.h"
 
 namespace vlx {
 namespace {
 
-constexpr int kAnswerWaitMs = 1000;
 constexpr std::pair<int, int> kUsualCell{8, 16};
-
-long MillisecondsNow() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec * 1000L + now.tv_nsec / 1'000'000L;
-}
 
 }  // namespace
 
-GraphicsSupport DetectGraphics(int fd) {
-  TerminalReplies replies;
-  if (WriteFully(fd, GraphicsQuestions())) {
-    const long deadline = MillisecondsNow() + kAnswerWaitMs;
-    while (!replies.complete()) {
-      const long left = deadline - MillisecondsNow();
-      if (left <= 0) break;
-      pollfd in{fd, POLLIN, 0};
-      if (poll(&in, 1, static_cast<int>(left)) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      replies.Feed({buffer, static_cast<std::size_t>(n)});
-    }
+std::unique_ptr<GraphicsPresenter> MakeGraphicsPresenter(
+    TerminalGraphics choice, int fd, std::optional<std::pair<int, int>> cell_size) {
+  switch (choice) {
+    case TerminalGraphics::kKitty:
+      return std::make_unique<PixelPresenter>(fd, std::make_unique<KittyProtocol>(), cell_size);
+    case TerminalGraphics::kSixel:
+      return std::make_unique<PixelPresenter>(fd, std::make_unique<SixelProtocol>(), cell_size);
+    default:
+      return std::make_unique<TextGraphicsPresenter>();
   }
-  replies.Finish();
-  // A terminal that printed a question instead of reading it has junk on
-  // the screen: the first refresh clears it.
-  clearok(curscr, TRUE);
-  return {replies.kitty(), replies.sixel(), replies.cell_size(), replies.typed()};
+}
+
+void DetectedGraphicsPresenter::Paint(const Frame& frame, CellPainter& painter) {
+  if (!chosen_) {
+    input_.AwaitAnswers();
+    const TerminalReplies& replies = input_.replies();
+    const TerminalGraphics choice = replies.kitty()   ? TerminalGraphics::kKitty
+                                    : replies.sixel() ? TerminalGraphics::kSixel
+                                                      : TerminalGraphics::kText;
+    chosen_ = MakeGraphicsPresenter(choice, fd_, replies.cell_size());
+  }
+  chosen_->Paint(frame, painter);
+}
+
+void DetectedGraphicsPresenter::AfterRefresh(bool full) {
+  if (chosen_) chosen_->AfterRefresh(full);
+}
+
+void DetectedGraphicsPresenter::Hide() {
+  if (chosen_) chosen_->Hide();
 }
 
 std::pair<int, int> CellPixels(int fd, const std::optional<std::pair<int, int>>& detected) {

@@ -1,25 +1,40 @@
-// Asking the terminal at start-up which pixel graphics it speaks. The
-// answers are read straight from the terminal before curses reads any
-// key, so none of them reaches the key queue; the bytes of keys typed
-// meanwhile are kept, in order, for the key queue.
+// Choosing how graphics frames are shown. With the automatic choice the
+// graphics questions go out at start-up with the others and the answers
+// are taken in as they arrive; the choice is settled when the first
+// graphics frame is shown, waiting then only if the answers are still
+// out (up to a second after they were asked). The text screens before it
+// never wait for the terminal.
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <string>
 #include <utility>
+
+#include "platform/terminal/graphics_presenter.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace vlx {
 
-struct GraphicsSupport {
-  bool kitty = false;
-  bool sixel = false;
-  std::optional<std::pair<int, int>> cell_size;  // width, height in pixels
-  std::string typed;  // bytes of keys typed while the answers came
-};
+// How graphics frames are shown: asked of the terminal, or as chosen.
+enum class TerminalGraphics { kAuto, kKitty, kSixel, kText };
 
-// Asks on terminal fd (already in raw mode under curses) and waits for
-// the answers, at most about a second for a terminal that never answers.
-GraphicsSupport DetectGraphics(int fd);
+// The presenter for a settled choice (not kAuto) on terminal fd.
+std::unique_ptr<GraphicsPresenter> MakeGraphicsPresenter(
+    TerminalGraphics choice, int fd, std::optional<std::pair<int, int>> cell_size);
+
+// Shows graphics the way the terminal's answers, read by input, say.
+class DetectedGraphicsPresenter : public GraphicsPresenter {
+ public:
+  DetectedGraphicsPresenter(TerminalInput& input, int fd) : input_(input), fd_(fd) {}
+  void Paint(const Frame& frame, CellPainter& painter) override;
+  void AfterRefresh(bool full) override;
+  void Hide() override;
+
+ private:
+  TerminalInput& input_;
+  int fd_;
+  std::unique_ptr<GraphicsPresenter> chosen_;
+};
 
 // The size in pixels of one cell: from the terminal's window size when it
 // reports pixels, else the detected size, else 8 x 16.

@@ -1,6 +1,7 @@
 // Key decoding: PC scan codes for the keys without a character, the
-// control characters the terminal sends for Backspace, Ctrl+C and Ctrl+Z,
-// and typed Unicode characters mapped back to code page 437.
+// control characters the terminal sends for Backspace, Ctrl+C, Ctrl+Z
+// and Ctrl+backslash, and typed Unicode characters mapped back to code
+// page 437.
 #include "platform/terminal/key_decoding.h"
 
 #include <curses.h>
@@ -16,6 +17,7 @@ namespace {
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kCtrlZ = 26;
+constexpr std::uint8_t kCtrlBackslash = 28;
 constexpr std::uint8_t kDelete = 127;
 constexpr std::uint8_t kEnter = 13;
 // Ctrl+@ (character 0) is a key without a character on the PC, scan code 3.
@@ -56,6 +58,7 @@ DecodedInput DecodeCharacter(std::uint32_t c) {
     case 0: return KeyOf(0, kCtrlAtScan);
     case kCtrlC: return {InputAction::kInterrupt, {}};
     case kCtrlZ: return {InputAction::kSuspend, {}};
+    case kCtrlBackslash: return {InputAction::kQuit, {}};
     case kDelete: return KeyOf(kBackspace);
     default: break;
   }

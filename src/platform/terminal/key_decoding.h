@@ -1,7 +1,6 @@
-// Turning what curses reads from the terminal into the program's keys.
-// get_wch gives either a character (status OK) or a curses key code
-// (status KEY_CODE_YES); each becomes a key, a request to the front end
-// (end, suspend, repaint) or nothing.
+// Turning what the terminal sends into the program's keys. Input is
+// either a character or a curses key code; each becomes a key, a request
+// to the front end (end, quit, suspend, repaint) or nothing.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,7 @@ namespace vlx {
 enum class InputAction {
   kKey,        // a key for the program's queue
   kInterrupt,  // Ctrl+C: end the program
+  kQuit,       // Ctrl+\: end the program as SIGQUIT does
   kSuspend,    // Ctrl+Z: stop until the shell continues us
   kResize,     // the terminal changed size: repaint in full
   kIgnore,     // nothing the program can use
@@ -25,7 +25,7 @@ struct DecodedInput {
   bool operator==(const DecodedInput&) const = default;
 };
 
-// Decodes one get_wch result: is_key_code is true for KEY_CODE_YES.
+// Decodes one input: is_key_code is true for a curses key code.
 DecodedInput DecodeTerminalInput(bool is_key_code, std::uint32_t value);
 
 // The code page 437 code above 127 that shows the Unicode character c.

@@ -1,20 +1,13 @@
 // Waiting for keys, time and signals.
 #include "platform/terminal/terminal_events.h"
 
-#include <curses.h>
 #include <poll.h>
 
 #include <array>
 #include <csignal>
 
-#include "platform/terminal/pasted_bytes.h"
-#include "platform/terminal/typed_bytes.h"
-
-
 namespace vlx {
 namespace {
-
-constexpr int kKeysBetweenPasteLooks = 16;
 
 // The time from now until deadline, never below zero.
 timespec Remaining(const timespec& deadline, const timespec& now) {
@@ -25,6 +18,12 @@ timespec Remaining(const timespec& deadline, const timespec& now) {
   }
   if (left.tv_sec < 0) return {0, 0};
   return left;
+}
+
+timespec FromMilliseconds(long ms) { return {ms / 1000, (ms % 1000) * 1'000'000L}; }
+
+bool Earlier(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 bool Reached(const timespec& deadline, const timespec& now) {
@@ -46,7 +45,9 @@ void TerminalEvents::WaitForKey() {
   // Queued keys go first: what arrived since is read once they are used.
   if (keys_.empty()) Pump();
   while (keys_.empty()) {
-    display_.ShowPending();  // nothing left to work through: show the screen
+    // Nothing left to work through: show the screen, unless a held Esc is
+    // a key still on its way.
+    if (!session_.input().EscapeWaitMs()) display_.ShowPending();
     WaitForActivity(nullptr);
     Pump();
   }
@@ -66,6 +67,11 @@ void TerminalEvents::WaitUntil(const timespec& deadline) {
 }
 
 void TerminalEvents::WaitForActivity(const timespec* timeout) {
+  timespec escape_wait{};
+  if (const auto ms = session_.input().EscapeWaitMs()) {
+    escape_wait = FromMilliseconds(*ms);
+    if (timeout == nullptr || Earlier(escape_wait, *timeout)) timeout = &escape_wait;
+  }
   std::array<pollfd, 2> fds{{{session_.input_fd(), POLLIN, 0},
                              {session_.signals().wake_fd(), POLLIN, 0}}};
   if (ppoll(fds.data(), fds.size(), timeout, nullptr) <= 0) return;
@@ -84,23 +90,16 @@ void TerminalEvents::HandleSignals() {
   }
 }
 
-// Moves every key curses can give now into the queue.
+// Moves every key that has arrived into the queue.
 void TerminalEvents::ReadKeys() {
-  wint_t value = 0;
-  for (int taken = 0;; ++taken) {
-    // A paste is read at once: looked for now and then, also when one
-    // begins while curses reads.
-    if (taken % kKeysBetweenPasteLooks == 0) QueueTyped(ReadPastedBytes(session_.input_fd()));
-    const int status = wget_wch(stdscr, &value);
-    if (status == ERR) return;
-    const DecodedInput input = DecodeTerminalInput(status == KEY_CODE_YES, value);
-    Act(input.action, input.key);
-  }
-}
-
-void TerminalEvents::QueueTyped(std::string_view bytes) {
-  for (const TypedInput& input : SplitTypedBytes(bytes)) {
-    const DecodedInput decoded = DecodeTerminalInput(input.is_key_code, input.value);
+  TerminalInput& input = session_.input();
+  input.ReadAvailable();
+  if (input.replies().keyboard_protocol()) session_.UseKeyboardProtocol();
+  auto& arrived = input.keys();
+  while (!arrived.empty()) {
+    const LegacyInput key = arrived.front();
+    arrived.pop_front();
+    const DecodedInput decoded = DecodeTerminalInput(key.is_key_code, key.value);
     Act(decoded.action, decoded.key);
   }
 }
@@ -109,6 +108,7 @@ void TerminalEvents::Act(InputAction action, const Key& key) {
   switch (action) {
     case InputAction::kKey: keys_.push_back(key); break;
     case InputAction::kInterrupt: session_.EndBy(SIGINT);
+    case InputAction::kQuit: session_.EndBy(SIGQUIT);
     case InputAction::kSuspend: Suspend(); break;
     case InputAction::kResize:
       session_.UpdateSize();

@@ -2,15 +2,15 @@
 // terminal and the signal pipe, so a waiting program uses no CPU, and on
 // waking it moves typed keys into the key queue in typing order and deals
 // with signals: a resize or continue repaints the screen, Ctrl+Z
-// suspends, Ctrl+C and the ending signals restore the terminal and end.
-// The display shows the frame it holds only just before a sleep, and a
-// key wait sleeps only once the queued keys are used up.
+// suspends, Ctrl+C, Ctrl+\ and the ending signals restore the terminal
+// and end. A held Esc byte shortens the wait to its Esc delay. The
+// display shows the frame it holds only just before a sleep, and a key
+// wait sleeps only once the queued keys are used up.
 #pragma once
 
 #include <time.h>
 
 #include <deque>
-#include <string_view>
 
 #include "platform/terminal/key_decoding.h"
 #include "platform/terminal/terminal_display.h"
@@ -34,7 +34,8 @@ class TerminalEvents {
   void QueueTyped(std::string_view bytes);
 
  private:
-  // Sleeps until input, a signal, or timeout (nullptr: no timeout).
+  // Sleeps until input, a signal, timeout (nullptr: none) or the end of
+  // a held Esc's delay.
   void WaitForActivity(const timespec* timeout);
   void HandleSignals();
   void ReadKeys();

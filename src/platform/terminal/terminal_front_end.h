@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/terminal_clock.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_events.h"
@@ -15,9 +15,6 @@
 #include "shell/platform.h"
 
 namespace vlx {
-
-// How graphics frames are shown: asked of the terminal, or as chosen.
-enum class TerminalGraphics { kAuto, kKitty, kSixel, kText };
 
 struct TerminalOptions {
   TerminalGraphics graphics = TerminalGraphics::kAuto;
@@ -32,8 +29,6 @@ class TerminalFrontEnd {
   // The four parts for the program; valid while this object lives.
   Platform platform() { return {keyboard_, speaker_, clock_, display_}; }
   TerminalDisplay& display() { return display_; }
-  // Queues keys typed before the front end read the terminal itself.
-  void QueueTyped(std::string_view bytes) { events_.QueueTyped(bytes); }
 
  private:
   std::unique_ptr<TerminalSession> session_;
@@ -44,9 +39,15 @@ class TerminalFrontEnd {
   TerminalClock clock_;
 };
 
-// Takes over the controlling terminal and, for kAuto, asks it which pixel
-// graphics it speaks; nullptr and a one-line reason in error when there
-// is no terminal. Destroying the result restores the terminal.
+// Takes over the controlling terminal and asks it the start-up questions
+// (the keyboard protocol; for kAuto the pixel graphics it speaks, except
+// inside a multiplexer, which would show or keep the graphics query:
+// there graphics are text). Returns at once; the answers are taken in as
+// they arrive. nullptr and a one-line reason in error when there is no
+// terminal. Destroying the result restores the terminal.
 std::unique_ptr<TerminalFrontEnd> OpenTerminal(const TerminalOptions& options, std::string& error);
+// The same on an open session (a pseudo-terminal in tests and benchmarks).
+std::unique_ptr<TerminalFrontEnd> OpenTerminalOn(std::unique_ptr<TerminalSession> session,
+                                                 const TerminalOptions& options);
 
 }  // namespace vlx

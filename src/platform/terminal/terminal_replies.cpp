@@ -1,4 +1,4 @@
-// Scanning terminal answers out of the input bytes.
+// Recognising the terminal's answers.
 #include "platform/terminal/terminal_replies.h"
 
 #include <charconv>
@@ -6,9 +6,6 @@
 
 namespace vlx {
 namespace {
-
-constexpr char kEsc = '\x1b';
-constexpr std::string_view kStringEnd = "\x1b\\";
 
 // Decimal parameters separated by ';' (empty ones read as 0).
 std::vector<int> Parameters(std::string_view text) {
@@ -27,57 +24,35 @@ std::vector<int> Parameters(std::string_view text) {
 
 }  // namespace
 
-std::string GraphicsQuestions() {
-  // A 1 x 1 image query, the cell size (CSI 16 t), device attributes.
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[c";
+std::string StartQuestions(bool graphics) {
+  std::string questions = "\x1b[?u";  // keyboard protocol flags
+  // A 1 x 1 image query, the cell size (CSI 16 t).
+  if (graphics) questions += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t";
+  return questions + "\x1b[c";
 }
 
-void TerminalReplies::Feed(std::string_view bytes) {
-  pending_ += bytes;
-  while (!pending_.empty()) {
-    if (pending_[0] != kEsc) {
-      typed_ += pending_[0];
-      pending_.erase(0, 1);
-      continue;
-    }
-    if (!TakeAnswer()) return;
-  }
-}
-
-void TerminalReplies::Finish() {
-  typed_ += pending_;
-  pending_.clear();
-}
-
-bool TerminalReplies::TakeAnswer() {
-  if (pending_.size() < 2) return false;
-  if (pending_[1] == '_') {  // APC: the kitty graphics answer
-    const std::size_t end = pending_.find(kStringEnd);
-    if (end == std::string::npos) return false;
-    const std::string_view body(pending_.data() + 2, end - 2);
-    if (body.starts_with("G") && body.find(";OK") != std::string_view::npos) kitty_ = true;
-    pending_.erase(0, end + kStringEnd.size());
+bool TerminalReplies::Take(std::string_view sequence) {
+  if (sequence.starts_with("\x1b_")) {  // APC: the kitty graphics answer
+    if (!sequence.starts_with("\x1b_G")) return false;
+    if (sequence.find(";OK") != std::string_view::npos) kitty_ = true;
     return true;
   }
-  if (pending_[1] == '[') {  // CSI: device attributes or window report
-    std::size_t end = 2;
-    while (end < pending_.size() && (pending_[end] < 0x40 || pending_[end] > 0x7e)) ++end;
-    if (end == pending_.size()) return false;
-    const std::string_view params(pending_.data() + 2, end - 2);
-    const char final_byte = pending_[end];
-    if (final_byte == 'c' && params.starts_with("?")) {
+  if (!sequence.starts_with("\x1b[") || sequence.size() < 3) return false;
+  const std::string_view params = sequence.substr(2, sequence.size() - 3);
+  switch (sequence.back()) {
+    case 'c':
+      if (!params.starts_with("?")) return false;
       TakeDeviceAttributes(params.substr(1));
-    } else if (final_byte == 't') {
+      return true;
+    case 'u':
+      if (!params.starts_with("?")) return false;  // a key report
+      keyboard_protocol_ = true;
+      return true;
+    case 't':
       TakeWindowReport(params);
-    } else {
-      typed_.append(pending_, 0, end + 1);  // a key the user pressed
-    }
-    pending_.erase(0, end + 1);
-    return true;
+      return true;
+    default: return false;
   }
-  typed_ += pending_[0];  // Esc and whatever follows were typed
-  pending_.erase(0, 1);
-  return true;
 }
 
 void TerminalReplies::TakeDeviceAttributes(std::string_view params) {

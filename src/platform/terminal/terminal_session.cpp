@@ -11,12 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/terminal/terminal_environment.h"
+#include "platform/terminal/terminal_write.h"
 #include "shell/frame.h"
 
 namespace vlx {
 namespace {
 
-constexpr int kEscDelayMs = 50;
+constexpr const char kPushKeyboardProtocol[] = "\x1b[>1u";  // disambiguate keys
+constexpr const char kPopKeyboardProtocol[] = "\x1b[<u";
+constexpr int kLightGrey = 7;
+constexpr int kBlack = 0;
 
 // Glyphs go out in the character set of the user's locale, which is the
 // terminal's (see terminal_charset.h).
@@ -28,10 +33,9 @@ bool HasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
-// Appends terminfo string capability name, without padding marks.
-void AppendCapability(std::string& out, const char* name) {
-  if (!HasCapability(name)) return;
-  const char* value = tigetstr(const_cast<char*>(name));
+// Appends a terminfo string, without padding marks.
+void AppendWithoutPadding(std::string& out, const char* value) {
+  if (value == nullptr) return;
   for (const char* p = value; *p != '\0'; ++p) {
     if (p[0] == '$' && p[1] == '<') {
       const char* end = std::strchr(p, '>');
@@ -44,9 +48,33 @@ void AppendCapability(std::string& out, const char* name) {
   }
 }
 
+// Appends terminfo string capability name, without padding marks.
+void AppendCapability(std::string& out, const char* name) {
+  if (HasCapability(name)) AppendWithoutPadding(out, tigetstr(const_cast<char*>(name)));
+}
+
+// Appends capability name with one numeric parameter.
+void AppendCapability(std::string& out, const char* name, int parameter) {
+  if (HasCapability(name)) AppendWithoutPadding(out, tiparm(tigetstr(const_cast<char*>(name)), parameter));
+}
+
+// Without an alternate screen the last frame would stay under the shell:
+// the bytes that clear it to light grey on black, the attributes reset.
+std::string FinalScreen() {
+  std::string out;
+  if (HasCapability("smcup")) return out;
+  AppendCapability(out, "sgr0");
+  AppendCapability(out, "setaf", kLightGrey);
+  AppendCapability(out, "setab", kBlack);
+  AppendCapability(out, "clear");
+  AppendCapability(out, "op");
+  return out;
+}
+
 }  // namespace
 
-TerminalSession::TerminalSession(int fd, bool owns_fd) : fd_(fd), owns_fd_(owns_fd) {}
+TerminalSession::TerminalSession(int fd, bool owns_fd)
+    : fd_(fd), owns_fd_(owns_fd), input_(fd, EscapeDelayMs()) {}
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(std::string& error) {
   int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -84,7 +112,6 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
     error = "cannot open the terminal";
     return false;
   }
-  set_escdelay(kEscDelayMs);
   screen_ = newterm(term_type, out_, in_);
   if (screen_ != nullptr) {
     set_term(screen_);
@@ -103,11 +130,11 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
   nonl();
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   if (has_colors()) start_color();
   depth_ = DepthForColors(COLORS, has_colors());
+  final_screen_ = FinalScreen();
   ArmEmergencyReset();
   return true;
 }
@@ -115,8 +142,11 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
 // Prepares the bytes that undo curses' changes if we die abruptly.
 void TerminalSession::ArmEmergencyReset() {
   std::string reset;
-  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) AppendCapability(reset, name);
-  signals_.SetEmergencyReset(fd_, reset, saved_modes_);
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx"}) AppendCapability(reset, name);
+  // The protocol lives with the screen it was pushed on: popped first.
+  if (keyboard_protocol_) reset += kPopKeyboardProtocol;
+  AppendCapability(reset, "rmcup");
+  signals_.SetEmergencyReset(fd_, reset + final_screen_, saved_modes_);
 }
 
 TerminalSession::~TerminalSession() {
@@ -127,13 +157,32 @@ TerminalSession::~TerminalSession() {
   if (owns_fd_) close(fd_);
 }
 
-// Leaves curses and sets the saved modes back.
+void TerminalSession::Leave() {
+  if (keyboard_protocol_) WriteFully(fd_, kPopKeyboardProtocol);
+  endwin();
+  tcsetattr(fd_, TCSADRAIN, &saved_modes_);
+}
+
+// Leaves curses for good: the saved modes back, the screen cleared where
+// no alternate screen keeps the shell's.
 void TerminalSession::Restore() {
   signals_.ClearEmergencyReset();
   if (!active_) return;
   active_ = false;
-  endwin();
-  tcsetattr(fd_, TCSADRAIN, &saved_modes_);
+  Leave();
+  WriteFully(fd_, final_screen_);
+}
+
+// The pop is armed before the push goes out, so that a signal arriving in
+// between still leaves the terminal without the protocol.
+void TerminalSession::UseKeyboardProtocol() {
+  if (keyboard_protocol_ || !active_) return;
+  keyboard_protocol_ = true;
+  ArmEmergencyReset();
+  if (!WriteFully(fd_, kPushKeyboardProtocol)) {
+    keyboard_protocol_ = false;
+    ArmEmergencyReset();
+  }
 }
 
 bool TerminalSession::LargeEnough() const { return LINES >= kRows && COLS >= kColumns; }
@@ -147,12 +196,14 @@ void TerminalSession::UpdateSize() {
 
 void TerminalSession::Suspend() {
   signals_.ClearEmergencyReset();
-  endwin();
-  tcsetattr(fd_, TCSADRAIN, &saved_modes_);
+  Leave();
   signals_.StopProcess();
-  // Continued: curses takes the terminal again at the next refresh.
-  ArmEmergencyReset();
+  // Continued: curses takes the terminal again (the alternate screen
+  // first), then the keyboard protocol is pushed on it once more.
   UpdateSize();
+  doupdate();
+  ArmEmergencyReset();
+  if (keyboard_protocol_) WriteFully(fd_, kPushKeyboardProtocol);
 }
 
 void TerminalSession::EndBy(int sig) {

@@ -1,11 +1,13 @@
 // One curses session on the user's terminal, from start to restore.
 // Opening it saves the terminal's modes, takes over the signals, and
-// starts curses in raw mode without echo, with keypad decoding, Esc
-// recognised within 50 ms and the alternate screen where the terminal
-// has one, so that afterwards the terminal shows what it showed before.
-// Every way out restores it: destruction, EndBy (Ctrl+C and every signal
-// that asks the program to end), exit(), and fatal signals (through the
-// signal relay).
+// starts curses in raw mode without echo, in keypad mode and on the
+// alternate screen where the terminal has one, so that afterwards the
+// terminal shows what it showed before; where it has none, the program
+// ends on a cleared light grey on black screen. The keyboard protocol,
+// once the terminal has said it speaks it, is pushed and popped with the
+// alternate screen. Every way out restores it all: destruction, EndBy
+// (Ctrl+C, Ctrl+backslash and every signal that asks the program to
+// end), exit(), and fatal signals (through the signal relay).
 #pragma once
 
 #include <termios.h>
@@ -16,6 +18,7 @@
 
 #include "platform/terminal/color_mapping.h"
 #include "platform/terminal/signal_relay.h"
+#include "platform/terminal/terminal_input.h"
 
 struct screen;
 
@@ -36,6 +39,8 @@ class TerminalSession {
 
   // The descriptor keys are read from.
   int input_fd() const { return fd_; }
+  // Keys and answers from the terminal.
+  TerminalInput& input() { return input_; }
   SignalRelay& signals() { return signals_; }
   ColorDepth color_depth() const { return depth_; }
   // Whether the terminal has room for the 80 x 25 screen.
@@ -48,11 +53,16 @@ class TerminalSession {
   void Suspend();
   // Restores the terminal and ends the process by signal sig.
   [[noreturn]] void EndBy(int sig);
+  // Has the terminal report keys by the kitty keyboard protocol, Esc as
+  // a sequence of its own (it answered the query); once only.
+  void UseKeyboardProtocol();
 
  private:
   TerminalSession(int fd, bool owns_fd);
   bool Start(const char* term_type, std::string& error);
   void ArmEmergencyReset();
+  // Gives the terminal back to the shell's modes, the keyboard first.
+  void Leave();
   void Restore();
 
   int fd_;
@@ -63,7 +73,10 @@ class TerminalSession {
   termios saved_modes_{};
   ColorDepth depth_ = ColorDepth::kNone;
   bool active_ = false;
+  bool keyboard_protocol_ = false;
+  std::string final_screen_;  // what clears the screen at the end, if needed
   SignalRelay signals_;
+  TerminalInput input_;
 };
 
 }  // namespace vlx

@@ -1,0 +1,63 @@
+// What `voltarix --help` prints: every option, the keys in brief, the
+// environment and the colour file, in lines of at most 79 characters.
+#pragma once
+
+namespace vlx {
+
+inline constexpr const char* kHelpText =
+    R"(Usage: voltarix [OPTION]...
+       voltarix --headless [OPTION]...
+A keyboard-driven calculator and reference for electronics and electrical
+work on an 80 x 25 colour text screen: calculators, tables and diagrams.
+
+Options:
+  -h, --help            show this help and exit
+      --version         show the version and exit
+      --skip-intro      open the ELECTRONICS MENU at once, without the logo
+                        and the notice that take about 23 seconds
+      --graphics=MODE   how diagrams are shown: auto (ask the terminal, the
+                        default), kitty or sixel (pixels), or text (labels as
+                        text, lines as braille dots)
+
+Headless mode (no terminal; keys from a script, a virtual clock that never
+waits, and a dump of the screen on standard output at the end):
+      --headless        run without a terminal
+      --keys=KEYS       keys typed ahead; a character is its key, names in
+                        angle brackets are others: <Enter> <Esc> <BS> <Tab>
+                        <F1>...<F12> <Up> <Down> <Left> <Right> <Home> <End>
+                        <PgUp> <PgDn> <Ins> <Del> <lt> for "<", <#N> for the
+                        character code N, <@N> for the scan code N
+      --keys-file=FILE  the keys from FILE, in the same notation
+      --at=SECONDS      stop once SECONDS of virtual time have passed
+      --dump=FORMAT     text (the 25 rows and the beep count; the default)
+                        or json (the whole state)
+      --png=FILE        write the graphics screen as a 640 x 480 PNG picture
+                        when the run stops on a diagram
+Options may be abbreviated while unambiguous; "--" ends the options.
+
+Keys: a letter opens a menu item, Esc switches between the two menus, 0 and
+then S Enter end the program. In a topic the bottom row names the keys:
+usually R again, M the topic's menu, Esc the other menu. While typing a
+value, Backspace takes back a character, Enter ends it, Esc leaves the topic.
+On a diagram any key returns.
+
+Colour file: VLXCOLOR.DAT in the working directory keeps the colours; item S
+of the ELECTRONICS MENU chooses one of four presets and writes it.
+
+Environment:
+  TERM                  the terminal type, looked up in terminfo
+  LANG, LC_ALL          the character set of the terminal (UTF-8 shows every
+                        glyph; others get line drawing and ASCII stand-ins)
+  ESCDELAY              milliseconds to wait after Esc for the rest of a key
+  NO_COLOR              when set and not empty, no colours: the bars are
+                        shown in reverse video
+
+The program needs a terminal of at least 80 x 25 and uses the controlling
+terminal (/dev/tty) even when standard input and output are redirected.
+Exit status: 0 after a normal end, 2 after an error (a bad option, no
+terminal, a file that cannot be read or written).
+
+The manual: man voltarix (in the source tree: man -l docs/voltarix.1).
+)";
+
+}  // namespace vlx

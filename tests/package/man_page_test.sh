@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The manual page formats without a single warning from groff (all
+# warnings on) and, where installed, from mandoc's lint; skipped (77) when
+# neither is installed.
+# Usage: man_page_test.sh PATH_TO_MAN_PAGE
+set -u
+page=${1:?usage: man_page_test.sh PATH_TO_MAN_PAGE}
+checked=0
+if command -v groff >/dev/null; then
+  out=$(groff -man -ww -z "$page" 2>&1)
+  [ -z "$out" ] || { echo "FAIL: groff: $out" >&2; exit 1; }
+  checked=1
+fi
+if command -v mandoc >/dev/null; then
+  out=$(mandoc -Tlint -W warning "$page" 2>&1)
+  [ -z "$out" ] || { echo "FAIL: mandoc: $out" >&2; exit 1; }
+  checked=1
+fi
+[ "$checked" -eq 1 ] || { echo "SKIP: neither groff nor mandoc is installed"; exit 77; }
+echo "manual page: no warnings"
