@@ -53,6 +53,12 @@ class ProgramOnPty {
     waitpid(child_, nullptr, 0);
   }
   bool started() { return child_ > 0 && pty_.WaitFor("ELECTRONICS MENU"); }
+  // Opens Ohm's law (item H) from the menu; true once it asks for volts.
+  bool AtVoltsPrompt() {
+    if (!started()) return false;
+    pty_.Type("H");
+    return pty_.WaitFor("Enter Volts");
+  }
   PtyHarness& pty() { return pty_; }
 
   // The child's CPU time so far, in seconds.
@@ -132,9 +138,7 @@ constexpr int kTypedKeys = 2000;
 void BM_TypedKeyAtPrompt(benchmark::State& state) {
   for (auto _ : state) {
     ProgramOnPty program;
-    if (!program.started()) return state.SkipWithError("the program did not start");
-    program.pty().Type("H");
-    if (!program.pty().WaitFor("Enter Volts")) return state.SkipWithError("no prompt");
+    if (!program.AtVoltsPrompt()) return state.SkipWithError("no \"Enter Volts\" prompt");
     const KeyAndAnswer keys[2] = {{"5", ""}, {"\x7f", ""}};
     TypeEach(state, program, keys, kTypedKeys);
   }
@@ -157,9 +161,7 @@ BENCHMARK(BM_MenuSwitchInProgram)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PasteMegabyteAtPrompt(benchmark::State& state) {
   for (auto _ : state) {
     ProgramOnPty program;
-    if (!program.started()) return state.SkipWithError("the program did not start");
-    program.pty().Type("H");
-    if (!program.pty().WaitFor("Enter Volts")) return state.SkipWithError("no prompt");
+    if (!program.AtVoltsPrompt()) return state.SkipWithError("no \"Enter Volts\" prompt");
     program.pty().Settle();
     program.pty().Forget();
     const double cpu_before = program.CpuSeconds();
