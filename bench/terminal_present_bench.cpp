@@ -1,7 +1,7 @@
 // Cost of showing frames through the terminal display: frames per second
 // and bytes sent to a pseudo-terminal for a change of every cell, for a
-// switch between two menu-like screens, and for a frame that did not
-// change at all.
+// switch between two menu-like screens, for a frame that did not change at
+// all, and for a diagram as a kitty or a sixel picture.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,10 @@
 #include <string_view>
 
 #include "../tests/pty_harness.h"
+#include "app/topics.h"
+#include "platform/headless/headless_run.h"
+#include "platform/headless/key_script.h"
+#include "platform/terminal/pixel_presenter.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -61,12 +65,40 @@ Frame MenuFrame(std::string_view title, std::string_view item_text) {
   return frame;
 }
 
-// A display on a fresh 80 x 25 pseudo-terminal whose output is counted.
+// The surface of the diagram the real program shows after keys.
+PixelPlane DiagramSurface(const std::string& keys) {
+  HeadlessOptions options;
+  options.keys = std::get<std::vector<Key>>(ParseKeyScript(keys));
+  options.session.show_intro = false;
+  options.session.color_file = "/nonexistent/VLXCOLOR.DAT";
+  PixelPlane surface;
+  options.on_present = [&](const Frame& frame) {
+    if (frame.graphics && frame.pixels != nullptr) surface = *frame.pixels;
+  };
+  HeadlessRun(AllTopics(), std::move(options)).Run();
+  return surface;
+}
+
+// Presents frame and has it shown at once, as when the program waits.
+void PresentNow(TerminalDisplay& display, const Frame& frame) {
+  display.Present(frame);
+  display.ShowPending();
+}
+
+// A display on a fresh 80 x 25 pseudo-terminal whose output is counted;
+// graphics through protocol (nullptr: as text).
 struct PtyDisplay {
-  PtyDisplay() : pty(kRows, kColumns, false) {
+  explicit PtyDisplay(std::unique_ptr<PictureProtocol> protocol = nullptr)
+      : pty(kRows, kColumns, false) {
+    setenv("LC_ALL", "C.UTF-8", 1);
     std::string error;
     if (pty.ok()) session = TerminalSession::OpenOn(pty.slave(), "xterm-256color", error);
-    if (session) display = std::make_unique<TerminalDisplay>(*session, nullptr);
+    std::unique_ptr<GraphicsPresenter> presenter;
+    if (protocol) {
+      presenter = std::make_unique<PixelPresenter>(pty.slave(), std::move(protocol),
+                                                   std::make_pair(8, 16));
+    }
+    if (session) display = std::make_unique<TerminalDisplay>(*session, std::move(presenter));
   }
   PtyHarness pty;
   std::unique_ptr<TerminalSession> session;
@@ -74,18 +106,19 @@ struct PtyDisplay {
 };
 
 // Presents the two frames in turn and reports rate and bytes per frame.
-void PresentAlternately(benchmark::State& state, const Frame& first, const Frame& second) {
-  PtyDisplay target;
+void PresentAlternately(benchmark::State& state, const Frame& first, const Frame& second,
+                        std::unique_ptr<PictureProtocol> protocol = nullptr) {
+  PtyDisplay target(std::move(protocol));
   if (!target.display) {
     state.SkipWithError("no pseudo-terminal");
     return;
   }
-  target.display->Present(second);
+  PresentNow(*target.display, second);
   target.pty.Settle();
   const std::size_t before = target.pty.total_bytes();
   bool odd = false;
   for (auto _ : state) {
-    target.display->Present(odd ? second : first);
+    PresentNow(*target.display, odd ? second : first);
     odd = !odd;
   }
   target.pty.Settle();
@@ -106,11 +139,45 @@ void BM_MenuSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSwitch)->UseRealTime();
 
+// One character typed at a prompt of a menu-like screen, and taken back:
+// one cell and the cursor change.
+void BM_TypedCharacter(benchmark::State& state) {
+  Frame before = MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part");
+  before.cursor = {24, 30, true};
+  Frame after = before;
+  after.cells[23][29] = Cell{'5', 15, 1};
+  after.cursor.column = 31;
+  PresentAlternately(state, before, after);
+}
+BENCHMARK(BM_TypedCharacter)->UseRealTime();
+
 void BM_UnchangedFrame(benchmark::State& state) {
   const Frame menu = MenuFrame("ELECTRONICS MENU", "Design or calculate a circuit, part");
   PresentAlternately(state, menu, menu);
 }
 BENCHMARK(BM_UnchangedFrame)->UseRealTime();
+
+// Two diagrams in turn, so that each frame sends a whole picture.
+void PresentDiagrams(benchmark::State& state, std::unique_ptr<PictureProtocol> protocol) {
+  const PixelPlane monostable = DiagramSurface("Am1<Enter>10<Enter>n");
+  const PixelPlane astable = DiagramSurface("Aa1000<Enter>60<Enter>.1<Enter>N");
+  Frame first;
+  first.graphics = true;
+  first.pixels = &monostable;
+  Frame second = first;
+  second.pixels = &astable;
+  PresentAlternately(state, first, second, std::move(protocol));
+}
+
+void BM_DiagramKitty(benchmark::State& state) {
+  PresentDiagrams(state, std::make_unique<KittyProtocol>());
+}
+BENCHMARK(BM_DiagramKitty)->UseRealTime();
+
+void BM_DiagramSixel(benchmark::State& state) {
+  PresentDiagrams(state, std::make_unique<SixelProtocol>());
+}
+BENCHMARK(BM_DiagramSixel)->UseRealTime();
 
 }  // namespace
 }  // namespace vlx

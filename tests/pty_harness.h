@@ -57,6 +57,17 @@ class PtyHarness {
   void Type(std::string_view bytes) {
     [[maybe_unused]] ssize_t n = write(master_, bytes.data(), bytes.size());
   }
+  // Waits (up to five seconds) until the front end's side holds at least
+  // count typed bytes unread; true if it does.
+  bool WaitForUnread(int count) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int held = 0;
+    while (ioctl(slave_, FIONREAD, &held) == 0 && held < count) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      std::this_thread::yield();
+    }
+    return held >= count;
+  }
   // Sets the terminal's size (the caller raises SIGWINCH).
   void Resize(int rows, int columns) {
     winsize size{};

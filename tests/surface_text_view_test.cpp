@@ -90,5 +90,37 @@ TEST(SurfaceTextViewTest, IntactCellWithUnprintableCodeShowsAsDots) {
   EXPECT_EQ(SurfaceTextView(frame)[0][0], BrailleForCell(screen.Pixels(), 1, 1));
 }
 
+// Dots as [row][column] strings, top row first, to the ASCII shape.
+struct AsciiShapeCase {
+  const char* dots[4];
+  char expected;
+};
+
+char32_t PatternOf(const char* const dots[4]) {
+  constexpr char32_t kBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+  char32_t pattern = 0x2800;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      if (dots[row][column] == '#') pattern |= kBits[row][column];
+    }
+  }
+  return pattern;
+}
+
+TEST(AsciiForBrailleTest, LinesKeepTheirShape) {
+  const AsciiShapeCase cases[] = {
+      {{"..", "..", "..", ".."}, ' '}, {{"##", "##", "##", "#."}, '#'},
+      {{"#.", "#.", "#.", "#."}, '|'}, {{".#", ".#", "..", ".."}, '|'},
+      {{"..", "##", "..", ".."}, '-'}, {{"..", "..", "..", "##"}, '_'},
+      {{".#", ".#", "#.", "#."}, '/'}, {{"#.", "#.", ".#", ".#"}, '\\'},
+      {{"#.", "..", "..", ".."}, '\''}, {{"..", "..", ".#", ".."}, '.'},
+      {{"#.", "..", "..", ".#"}, '\\'}, {{"##", "..", "##", ".."}, ':'},
+  };
+  for (const AsciiShapeCase& c : cases) {
+    EXPECT_EQ(AsciiForBraille(PatternOf(c.dots)), c.expected)
+        << c.dots[0] << " " << c.dots[1] << " " << c.dots[2] << " " << c.dots[3];
+  }
+}
+
 }  // namespace
 }  // namespace vlx

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "shell/color_scheme.h"
+
 namespace vlx {
 namespace {
 
@@ -51,9 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"EightColourBlinkingWhite", 31, 4, k8,
                  {COLOR_WHITE, COLOR_RED, A_BOLD | A_BLINK}},
         LookCase{"EightColourDarkStaysPlain", 2, 7, k8, {COLOR_GREEN, COLOR_WHITE, A_NORMAL}},
-        LookCase{"MonoLitBackgroundReversed", 0, 7, kMono, {COLOR_WHITE, COLOR_BLACK, A_REVERSE}},
-        LookCase{"MonoBrightIsBold", 15, 0, kMono, {COLOR_WHITE, COLOR_BLACK, A_BOLD}}),
+        LookCase{"MonoWithoutBarsIsPlain", 0, 7, kMono, {COLOR_WHITE, COLOR_BLACK, A_NORMAL}},
+        LookCase{"MonoBlinkingBlinks", 31, 1, kMono, {COLOR_WHITE, COLOR_BLACK, A_BLINK}}),
     [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
+
+// Without colours the bars of every preset are reversed and nothing else
+// is: the bars stand out whatever the scheme.
+TEST(MonochromeLookOfTest, ReversesExactlyTheBarCellsOfEveryPreset) {
+  for (const ColorPreset& preset : kColorPresets) {
+    const auto number = [&](Slot slot) { return ColorNumber(preset.scheme[slot]); };
+    const BarColors bars{static_cast<std::uint8_t>(number(Slot::BarFg)),
+                         static_cast<std::uint8_t>(number(Slot::BarBg))};
+    for (auto [fg, bg] : {std::pair{Slot::TextFg, Slot::TextBg}, {Slot::AccentFg, Slot::AccentBg},
+                          {Slot::RuleFg, Slot::RuleBg}}) {
+      EXPECT_EQ(MonochromeLookOf(number(fg), number(bg), bars, A_BLINK).attrs, A_NORMAL)
+          << preset.caption;
+    }
+    EXPECT_EQ(MonochromeLookOf(bars.fg, bars.bg, bars, A_BLINK).attrs, A_REVERSE) << preset.caption;
+    EXPECT_EQ(MonochromeLookOf(bars.fg | 16, bars.bg, bars, A_BOLD).attrs, A_REVERSE | A_BOLD)
+        << "blinking in a bar, on a terminal that cannot blink: " << preset.caption;
+  }
+}
+
+TEST(MonochromeLookOfTest, BarsOfOneColourMarkNothing) {
+  EXPECT_EQ(MonochromeLookOf(0, 0, {0, 0}, A_BLINK).attrs, A_NORMAL);
+}
 
 TEST(DepthForColorsTest, FollowsTheTerminal) {
   EXPECT_EQ(DepthForColors(256, true), ColorDepth::kSixteen);

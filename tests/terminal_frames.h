@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/terminal/terminal_front_end.h"
 #include "shell/frame.h"
 
 namespace vlx {
@@ -15,6 +16,13 @@ inline Frame TextFrame(std::string_view text) {
   }
   frame.cursor.visible = false;
   return frame;
+}
+
+// Presents frame and shows it at once, as the front end does when the
+// program is about to wait.
+inline void ShowNow(TerminalFrontEnd& front_end, const Frame& frame) {
+  front_end.display().Present(frame);
+  front_end.display().ShowPending();
 }
 
 }  // namespace vlx

@@ -10,6 +10,7 @@
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/terminal/terminal_write.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -42,7 +43,7 @@ std::string OutputAfterTheLastFrame(const char* term) {
     frame.cells[0][i] = Cell{static_cast<std::uint8_t>(title[i]), 0, 7};
   }
   frame.cursor.visible = false;
-  front_end->platform().display.Present(frame);
+  ShowNow(*front_end, frame);
   EXPECT_TRUE(pty.WaitFor(title));
   pty.Forget();
   front_end.reset();

@@ -1,6 +1,5 @@
 // Pictures for pixel terminals: size, scaling, sixel and kitty encoding.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <random>
 #include <string>
@@ -8,6 +7,7 @@
 #include "platform/terminal/kitty_encoding.h"
 #include "platform/terminal/pixel_picture.h"
 #include "platform/terminal/sixel_encoding.h"
+#include "png_reader.h"
 
 namespace vlx {
 namespace {
@@ -52,13 +52,13 @@ TEST(ScaleSurfaceTest, WrongSizedSurfaceGivesDarkPicture) {
 }
 
 constexpr std::string_view kSixelStart = "\x1bP9;1;0q";
-constexpr std::string_view kSixelPalette = "#0;2;0;0;0#1;2;100;100;100";
+constexpr std::string_view kSixelPalette = "#1;2;100;100;100#1";
 
-TEST(EncodeSixelTest, OneBandBothColours) {
+TEST(EncodeSixelTest, OneBandOnlyTheLitPixels) {
   // Column 0 fully lit, column 1 lit at the top only, column 2 dark.
   const Bitmap picture = Picture(3, 6, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}});
   EXPECT_EQ(EncodeSixel(picture), std::string(kSixelStart) + "\"1;1;3;6" + std::string(kSixelPalette) +
-                                      "#0?}~$#1~@\x1b\\");
+                                      "~@\x1b\\");
 }
 
 TEST(EncodeSixelTest, RunsAreCompressedAndBandsSeparated) {
@@ -66,9 +66,9 @@ TEST(EncodeSixelTest, RunsAreCompressedAndBandsSeparated) {
   for (int x = 0; x < 10; ++x) picture.pixels[x] = 1;  // top row lit
   const std::string out = EncodeSixel(picture);
   EXPECT_NE(out.find("#1!10@"), std::string::npos) << out;
-  // The second band holds only row 6, dark.
+  // The second band holds only row 6, dark: nothing to paint.
   const std::string second_band = out.substr(out.find('-') + 1);
-  EXPECT_EQ(second_band, "#0!10@$#1\x1b\\");
+  EXPECT_EQ(second_band, "\x1b\\");
   EXPECT_EQ(std::count(out.begin(), out.end(), '-'), 1);
 }
 
@@ -119,27 +119,23 @@ std::string KittyPayload(const std::string& commands, int& chunks, bool& last_en
   return payload;
 }
 
-TEST(EncodeKittyTest, CarriesTheCompressedRgbPixels) {
+TEST(EncodeKittyTest, CarriesThePictureAsPng) {
   Bitmap picture = Picture(300, 200, {{0, 0}, {299, 199}});
   std::minstd_rand noise(7);
   for (auto& pixel : picture.pixels) pixel = noise() % 2;
   const std::string commands = EncodeKitty(picture);
-  EXPECT_EQ(commands.rfind("\x1b_Ga=T,f=24,o=z,s=300,v=200,i=4437,C=1,", 0), 0u) << commands.substr(0, 60);
+  EXPECT_EQ(commands.rfind("\x1b_Ga=T,f=100,i=4437,C=1,", 0), 0u) << commands.substr(0, 60);
   int chunks = 0;
   bool last_ends = false;
-  const std::string compressed = FromBase64(KittyPayload(commands, chunks, last_ends));
+  const testing::Picture png = testing::ReadPngBytes(FromBase64(KittyPayload(commands, chunks, last_ends)));
   EXPECT_GT(chunks, 1);
   EXPECT_TRUE(last_ends);
-  std::string rgb(300 * 200 * 3, '\x55');
-  uLongf size = rgb.size();
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size,
-                       reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
-            Z_OK);
-  ASSERT_EQ(size, rgb.size());
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    const char expected = picture.pixels[i] ? '\xff' : '\0';
-    ASSERT_EQ(rgb[i * 3], expected) << "pixel " << i;
-    ASSERT_EQ(rgb[i * 3 + 2], expected) << "pixel " << i;
+  ASSERT_EQ(png.width, 300);
+  ASSERT_EQ(png.height, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      ASSERT_EQ(png.At(x, y), picture.Lit(x, y) ? 255 : 0) << x << ", " << y;
+    }
   }
 }
 

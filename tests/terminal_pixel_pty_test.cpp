@@ -9,16 +9,10 @@
 #include "platform/terminal/pixel_presenter.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
-
-Frame TextFrame(std::string_view text) {
-  Frame frame;
-  for (std::size_t i = 0; i < text.size(); ++i) frame.cells[0][i].code = static_cast<std::uint8_t>(text[i]);
-  frame.cursor.visible = false;
-  return frame;
-}
 
 class PixelPtyTest : public ::testing::Test {
  protected:
@@ -43,13 +37,13 @@ class PixelPtyTest : public ::testing::Test {
   }
   // Shows a text marker and waits for it, so all earlier output is in.
   std::string OutputUpToMarker(std::string_view marker) {
-    display().Present(TextFrame(marker));
+    Show(TextFrame(marker));
     EXPECT_TRUE(pty_.WaitFor(marker));
     const std::string out = pty_.Output();
     pty_.Forget();
     return out;
   }
-  Display& display() { return front_end_->platform().display; }
+  void Show(const Frame& frame) { ShowNow(*front_end_, frame); }
 
   PtyHarness pty_{25, 80};
   PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 0);
@@ -59,24 +53,28 @@ class PixelPtyTest : public ::testing::Test {
 TEST_F(PixelPtyTest, KittyPictureIsSentOnceAndDeletedForText) {
   Open(std::make_unique<KittyProtocol>());
   surface_[0] = 1;
-  display().Present(GraphicsFrame());
+  Show(GraphicsFrame());
   std::string out = OutputUpToMarker("FIRST");
-  // 80 x 25 cells of 8 x 16 pixels hold a 533 x 399 picture at 4:3.
-  EXPECT_NE(out.find("\x1b_Ga=T,f=24,o=z,s=533,v=399,"), std::string::npos);
+  // 80 x 25 cells of 8 x 16 pixels hold a 533 x 399 picture at 4:3: a
+  // PNG whose header (signature, IHDR length and name, 533, 399) begins
+  // the payload.
+  const std::string png_start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\x15\0\0\x01\x8f", 24);
+  EXPECT_NE(out.find("\x1b_Ga=T,f=100,"), std::string::npos);
+  EXPECT_NE(out.find(Base64(png_start)), std::string::npos) << "a 533 x 399 PNG";
   EXPECT_NE(out.find(KittyDelete()), std::string::npos) << "removed for the text frame";
 
-  display().Present(GraphicsFrame());
-  display().Present(GraphicsFrame());
+  Show(GraphicsFrame());
+  Show(GraphicsFrame());
   out = OutputUpToMarker("SECOND");
   EXPECT_EQ(out.find("a=T"), out.rfind("a=T")) << "an unchanged surface is sent once";
 }
 
 TEST_F(PixelPtyTest, SixelPictureKeepsOffTheLastRowAndTextRepaintsInFull) {
   Open(std::make_unique<SixelProtocol>());
-  display().Present(TextFrame("BEFORE"));
+  Show(TextFrame("BEFORE"));
   ASSERT_TRUE(pty_.WaitFor("BEFORE"));
   pty_.Forget();
-  display().Present(GraphicsFrame());
+  Show(GraphicsFrame());
   const std::string out = OutputUpToMarker("AFTER");
   // 24 rows of 16 pixels: 384 high, 512 wide.
   const std::size_t picture = out.find("\x1bP9;1;0q\"1;1;512;384");

@@ -14,8 +14,10 @@
 #include <string>
 #include <ostream>
 
+#include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "terminal_frames.h"
 
 namespace vlx {
 namespace {
@@ -38,17 +40,16 @@ Frame MenuFrame() {
 // Whether some attribute sequence (ESC [ ... m) in out turns on blink (5);
 // the 256-colour forms 38;5;n and 48;5;n do not count.
 bool TurnsOnBlink(const std::string& out) {
-  for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
-    const std::size_t end = out.find_first_not_of("0123456789;", at + 2);
-    if (end == std::string::npos || out[end] != 'm') continue;
-    const std::string params = ";" + out.substr(at + 2, end - at - 2) + ";";
-    if (params.find(";38;") == 0 || params.find(";48;") == 0) continue;
-    if (params.find(";5;") != std::string::npos) return true;
+  for (const std::vector<int>& numbers : testing::AttributeSequences(out)) {
+    if (numbers[0] == 38 || numbers[0] == 48) continue;
+    if (std::find(numbers.begin(), numbers.end(), 5) != numbers.end()) return true;
   }
   return false;
 }
 
+// A front end in the UTF-8 locale these tests expect, whatever the caller's.
 std::unique_ptr<TerminalFrontEnd> OpenOnPty(PtyHarness& pty) {
+  setenv("LC_ALL", "C.UTF-8", 1);
   std::string error;
   auto session = TerminalSession::OpenOn(pty.slave(), "xterm-256color", error);
   if (!session) return nullptr;
@@ -76,7 +77,7 @@ TEST_F(TerminalPtyTest, TypedAheadKeysArriveInOrderWithPcCodes) {
 }
 
 TEST_F(TerminalPtyTest, FrameShowsOnTheAlternateScreenUntilRestored) {
-  platform().display.Present(MenuFrame());
+  ShowNow(*front_end_, MenuFrame());
   ASSERT_TRUE(pty_.WaitFor("ELECTRONICS MENU"));
   EXPECT_NE(pty_.Output().find(kEnterAlternate), std::string::npos);
   pty_.Forget();
@@ -88,7 +89,7 @@ TEST_F(TerminalPtyTest, GlyphsAndColoursReachTheTerminal) {
   Frame frame;
   frame.cells[4][10] = Cell{219, 14, 1};  // full block, yellow on blue
   frame.cells[4][11] = Cell{1, 31, 0};    // smiley, blinking white
-  platform().display.Present(frame);
+  ShowNow(*front_end_, frame);
   EXPECT_TRUE(pty_.WaitFor("\u2588"));
   EXPECT_TRUE(pty_.WaitFor("\u263A"));
   const std::string out = pty_.Output();
@@ -108,7 +109,7 @@ TEST(TerminalPtySizeTest, SmallTerminalAsksToEnlargeThenShowsTheFrame) {
   ASSERT_TRUE(pty.ok());
   auto front_end = OpenOnPty(pty);
   ASSERT_NE(front_end, nullptr);
-  front_end->platform().display.Present(MenuFrame());
+  ShowNow(*front_end, MenuFrame());
   ASSERT_TRUE(pty.WaitFor(kEnlargeRequest));
   EXPECT_EQ(pty.Output().find("ELECTRONICS MENU"), std::string::npos);
   pty.Resize(25, 80);
@@ -138,7 +139,7 @@ TEST_P(TerminalEndingTest, RestoresTheTerminal) {
     auto front_end = OpenOnPty(pty);
     if (!front_end) std::_Exit(90);
     Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
+    ShowNow(*front_end, MenuFrame());
     GetParam().way_out(platform, pty);
     front_end.reset();
     std::_Exit(91);
@@ -300,7 +301,7 @@ TEST(TerminalSuspendTest, ControlZStopsWithTheTerminalRestoredAndContinueRepaint
     auto front_end = OpenOnPty(pty);
     if (!front_end) std::_Exit(90);
     Platform platform = front_end->platform();
-    platform.display.Present(MenuFrame());
+    ShowNow(*front_end, MenuFrame());
     pty.Type("\x1a");
     const Key key = platform.keyboard.Wait();
     front_end.reset();

@@ -73,7 +73,7 @@ class StartPtyTest : public ::testing::Test {
 
 TEST_F(StartPtyTest, FirstFrameIsDrawnWhileTheTerminalHasNotAnswered) {
   Open();
-  platform().display.Present(TextFrame("ELECTRONICS MENU"));
+  ShowNow(*front_end_, TextFrame("ELECTRONICS MENU"));
   ASSERT_TRUE(pty_.WaitFor("ELECTRONICS MENU"));
   const std::string out = pty_.Output();
   const std::size_t menu = out.find("ELECTRONICS MENU");
@@ -84,13 +84,13 @@ TEST_F(StartPtyTest, FirstFrameIsDrawnWhileTheTerminalHasNotAnswered) {
 
 TEST_F(StartPtyTest, LateAnswersSettleTheGraphicsAndAreNoKeys) {
   Open();
-  platform().display.Present(TextFrame("MENU"));
+  ShowNow(*front_end_, TextFrame("MENU"));
   ASSERT_TRUE(pty_.WaitFor("MENU"));
   pty_.Type("x\x1b[6;16;8t\x1b[?62;4cy");
   EXPECT_EQ(platform().keyboard.Wait(), (Key{'x', 0}));
   EXPECT_EQ(platform().keyboard.Wait(), (Key{'y', 0}));
   EXPECT_EQ(platform().keyboard.Poll(), std::nullopt);
-  platform().display.Present(GraphicsFrame());
+  ShowNow(*front_end_, GraphicsFrame());
   EXPECT_TRUE(pty_.WaitFor(kSixelStart)) << "the terminal said it speaks sixel";
 }
 
@@ -98,7 +98,7 @@ TEST_F(StartPtyTest, KeysTypedBeforeTheFirstDiagramSurviveItsWaitForAnswers) {
   Open();
   pty_.Type("ab\x1bOP");
   pty_.Type("\x1b_Gi=31;OK\x1b\\\x1b[?62c");
-  platform().display.Present(GraphicsFrame());
+  ShowNow(*front_end_, GraphicsFrame());
   EXPECT_TRUE(pty_.WaitFor("\x1b_Ga=T")) << "kitty picture";
   EXPECT_EQ(platform().keyboard.Wait(), (Key{'a', 0}));
   EXPECT_EQ(platform().keyboard.Wait(), (Key{'b', 0}));
@@ -108,8 +108,8 @@ TEST_F(StartPtyTest, KeysTypedBeforeTheFirstDiagramSurviveItsWaitForAnswers) {
 
 TEST_F(StartPtyTest, SilentTerminalShowsDiagramsAsTextAfterItsWait) {
   Open();
-  platform().display.Present(GraphicsFrame());
-  platform().display.Present(TextFrame("AFTER"));
+  ShowNow(*front_end_, GraphicsFrame());
+  ShowNow(*front_end_, TextFrame("AFTER"));
   ASSERT_TRUE(pty_.WaitFor("AFTER"));
   const std::string out = pty_.Output();
   EXPECT_EQ(out.find(kSixelStart), std::string::npos);
@@ -120,8 +120,8 @@ TEST_F(StartPtyTest, SilentTerminalShowsDiagramsAsTextAfterItsWait) {
 TEST_F(StartPtyTest, InsideAMultiplexerNoGraphicsQueryAndTextDiagrams) {
   ScopedVariable inside("TMUX", "/tmp/tmux-0/default,1,0");
   Open();
-  platform().display.Present(GraphicsFrame());
-  platform().display.Present(TextFrame("AFTER"));
+  ShowNow(*front_end_, GraphicsFrame());
+  ShowNow(*front_end_, TextFrame("AFTER"));
   ASSERT_TRUE(pty_.WaitFor("AFTER"));
   const std::string out = pty_.Output();
   EXPECT_EQ(out.find(kGraphicsQuery), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(StartPtyTest, InsideAMultiplexerNoGraphicsQueryAndTextDiagrams) {
 
 TEST_F(StartPtyTest, ChosenTextGraphicsAskNoGraphicsQuestions) {
   Open(TerminalGraphics::kText);
-  platform().display.Present(TextFrame("MENU"));
+  ShowNow(*front_end_, TextFrame("MENU"));
   ASSERT_TRUE(pty_.WaitFor("MENU"));
   EXPECT_EQ(pty_.Output().find(kGraphicsQuery), std::string::npos);
 }

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file)
+          libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file locales)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 # A package counts only when dpkg has it fully installed: a removed package

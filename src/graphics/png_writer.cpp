@@ -12,8 +12,6 @@
 namespace vlx {
 namespace {
 
-constexpr int kRowBytes = kPictureWidth / 8;  // one bit per pixel
-
 struct Output {
   std::vector<std::uint8_t>* bytes;
   bool failed = false;
@@ -37,66 +35,87 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void FlushNothing(png_structp) {}
 
-// Packs one surface row into 1-bit grey, leftmost pixel in the top bit.
-void PackRow(const PixelPlane& pixels, int y, png_byte* packed) {
-  for (int byte = 0; byte < kRowBytes; ++byte) {
+int RowBytes(int width) { return (width + 7) / 8; }  // one bit per pixel
+
+// Packs one row of width pixels into 1-bit grey, leftmost in the top bit.
+void PackRow(const std::uint8_t* pixels, int width, png_byte* packed) {
+  for (int byte = 0; byte < RowBytes(width); ++byte) {
     png_byte bits = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-      if (pixels[static_cast<std::size_t>(y) * kPixelWidth + byte * 8 + bit] != 0) {
-        bits = static_cast<png_byte>(bits | (0x80 >> bit));
-      }
+    for (int bit = 0; bit < 8 && byte * 8 + bit < width; ++bit) {
+      if (pixels[byte * 8 + bit] != 0) bits = static_cast<png_byte>(bits | (0x80 >> bit));
     }
     packed[byte] = bits;
   }
 }
 
-// Runs libpng over the prepared rows; false on any libpng error.
-bool EncodeRows(png_structp png, png_infop info, png_bytepp rows, Output* output) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_set_write_fn(png, output, AppendBytes, FlushNothing);
-  png_set_IHDR(png, info, kPictureWidth, kPictureHeight, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, rows);
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  return true;
-}
-
-// The prepared picture: each surface row packed once, and each output row
-// pointing at the surface row it repeats.
+// The prepared picture: each source row packed once, and each picture row
+// pointing at the source row it shows.
 struct PackedPicture {
-  std::vector<png_byte> surface_rows;
+  int width = 0;
+  std::vector<png_byte> source_rows;
   std::vector<png_bytep> picture_rows;
 };
 
-PackedPicture Pack(const PixelPlane& pixels) {
-  PackedPicture picture;
-  picture.surface_rows.resize(static_cast<std::size_t>(kPixelHeight) * kRowBytes);
-  for (int y = 0; y < kPixelHeight; ++y) PackRow(pixels, y, &picture.surface_rows[y * kRowBytes]);
-  for (int y = 0; y < kPictureHeight; ++y) {
-    const int source = y * kPixelHeight / kPictureHeight;
-    picture.picture_rows.push_back(&picture.surface_rows[source * kRowBytes]);
+// Source rows of width pixels, each shown by the picture rows that map to it.
+PackedPicture Pack(const std::vector<std::uint8_t>& pixels, int width, int source_height,
+                   int picture_height) {
+  const int row_bytes = RowBytes(width);
+  PackedPicture picture{width, {}, {}};
+  picture.source_rows.resize(static_cast<std::size_t>(source_height) * row_bytes);
+  for (int y = 0; y < source_height; ++y) {
+    PackRow(&pixels[static_cast<std::size_t>(y) * width], width, &picture.source_rows[y * row_bytes]);
+  }
+  for (int y = 0; y < picture_height; ++y) {
+    const int source = static_cast<int>(static_cast<long>(y) * source_height / picture_height);
+    picture.picture_rows.push_back(&picture.source_rows[source * row_bytes]);
   }
   return picture;
 }
 
-}  // namespace
+// Runs libpng over the prepared rows; false on any libpng error.
+bool EncodeRows(png_structp png, png_infop info, PackedPicture& picture, Output* output) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, output, AppendBytes, FlushNothing);
+  png_set_IHDR(png, info, picture.width, static_cast<png_uint_32>(picture.picture_rows.size()), 1,
+               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_rows(png, info, picture.picture_rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  return true;
+}
 
-std::optional<std::vector<std::uint8_t>> EncodePng(const PixelPlane& pixels) {
-  if (pixels.size() != static_cast<std::size_t>(kPixelWidth) * kPixelHeight) return std::nullopt;
+// The PNG of pixels (width x source_height), stretched to picture_height.
+std::optional<std::vector<std::uint8_t>> Encode(const std::vector<std::uint8_t>& pixels, int width,
+                                                int source_height, int picture_height) {
+  if (width <= 0 || source_height <= 0 ||
+      pixels.size() != static_cast<std::size_t>(width) * source_height) {
+    return std::nullopt;
+  }
   try {
-    PackedPicture picture = Pack(pixels);
+    PackedPicture picture = Pack(pixels, width, source_height, picture_height);
     std::vector<std::uint8_t> bytes;
     Output output{&bytes};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     if (png == nullptr) return std::nullopt;
     png_infop info = png_create_info_struct(png);
-    const bool encoded = info != nullptr && EncodeRows(png, info, picture.picture_rows.data(), &output);
+    const bool encoded = info != nullptr && EncodeRows(png, info, picture, &output);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!encoded || output.failed) return std::nullopt;
     return bytes;
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const PixelPlane& pixels) {
+  return Encode(pixels, kPixelWidth, kPixelHeight, kPictureHeight);
+}
+
+std::optional<std::vector<std::uint8_t>> EncodeTwoColorPng(int width, int height,
+                                                          const std::vector<std::uint8_t>& pixels) {
+  return Encode(pixels, width, height, height);
 }
 
 bool WritePng(const PixelPlane& pixels, const std::filesystem::path& path) {

@@ -20,6 +20,12 @@ inline constexpr int kPictureHeight = 480;
 // the wrong size or encoding fails.
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelPlane& pixels);
 
+// A two-colour picture of any size as PNG contents (1-bit grey, lit pixels
+// white): pixels holds width x height bytes, row-major, 0 for dark. Nothing
+// when the sizes do not match or encoding fails.
+std::optional<std::vector<std::uint8_t>> EncodeTwoColorPng(int width, int height,
+                                                          const std::vector<std::uint8_t>& pixels);
+
 // Writes the picture to path; false when it cannot be encoded or written.
 bool WritePng(const PixelPlane& pixels, const std::filesystem::path& path);
 

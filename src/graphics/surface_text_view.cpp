@@ -1,5 +1,6 @@
 #include "graphics/surface_text_view.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace vlx {
@@ -34,7 +35,35 @@ char32_t ShownCell(const Frame& frame, int row, int column) {
   return braille == kBrailleBlank ? U' ' : braille;
 }
 
+// The dot rows (bit 0 the top one) lit in one column of a pattern.
+unsigned LitRows(std::uint8_t dots, int column) {
+  unsigned rows = 0;
+  for (int row = 0; row < 4; ++row) {
+    if ((dots & kDotBits[row][column]) != 0) rows |= 1u << row;
+  }
+  return rows;
+}
+
+int TopRow(unsigned rows) { return std::countr_zero(rows); }
+int BottomRow(unsigned rows) { return 31 - std::countl_zero(rows); }
+
 }  // namespace
+
+char AsciiForBraille(char32_t braille) {
+  const auto dots = static_cast<std::uint8_t>(braille - kBrailleBlank);
+  const unsigned left = LitRows(dots, 0), right = LitRows(dots, 1);
+  const unsigned rows = left | right;
+  if (rows == 0) return ' ';
+  if (std::popcount(dots) >= 7) return '#';
+  const bool one_column = left == 0 || right == 0;
+  if (one_column && std::popcount(rows) >= 2) return '|';
+  if (!one_column && left == right && std::popcount(rows) == 1) return rows == 8 ? '_' : '-';
+  if (!one_column && TopRow(left) > TopRow(right) && BottomRow(left) > BottomRow(right)) return '/';
+  if (!one_column && TopRow(left) < TopRow(right) && BottomRow(left) < BottomRow(right)) return '\\';
+  if (BottomRow(rows) <= 1) return '\'';
+  if (TopRow(rows) >= 2) return '.';
+  return ':';
+}
 
 char32_t BrailleForCell(const PixelPlane& pixels, int row, int column) {
   const int left = (column - 1) * 8;

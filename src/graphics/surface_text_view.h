@@ -18,6 +18,13 @@ using TextView = std::array<TextViewRow, kRows>;
 // (1-based) of a 640 x 200 plane.
 char32_t BrailleForCell(const PixelPlane& pixels, int row, int column);
 
+// An ASCII character that looks most like a braille pattern, for a
+// terminal that cannot show braille: ' ' for no dot, '#' for seven or
+// eight, '|' for dots in one column, '-' for one dot row across both
+// columns ('_' for the lowest row), '/' and '\\' for the diagonals, else
+// '\'' for dots only in the upper half, '.' only in the lower, ':' for both.
+char AsciiForBraille(char32_t braille);
+
 // The whole graphics frame as 25 rows of 80 Unicode characters. The
 // character of an intact cell is taken from the frame's cell codes.
 TextView SurfaceTextView(const Frame& frame);

@@ -264,6 +264,11 @@ Frame Console::Snapshot() const {
   Frame frame;
   frame.cells = cells_;
   frame.cursor = cursor_;
+  if (scheme_ != nullptr) {
+    // Clamped as SetColors clamps what the bars are drawn in.
+    frame.bars = {static_cast<std::uint8_t>(std::clamp(ColorNumber((*scheme_)[Slot::BarFg]), 0, 31)),
+                  static_cast<std::uint8_t>(std::clamp(ColorNumber((*scheme_)[Slot::BarBg]), 0, 15))};
+  }
   frame.graphics = surface_ != nullptr;
   if (surface_ != nullptr) surface_->DescribeInto(frame);
   return frame;

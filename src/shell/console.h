@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/color_scheme.h"
 #include "shell/frame.h"
 #include "shell/platform.h"
 #include "shell/surface_printer.h"
@@ -75,6 +76,9 @@ class Console {
   // take back one character, Esc takes back all, Enter ends; at most 255.
   std::string ReadLine(bool end_line_after);
 
+  // Frames name the bar colours of scheme, which must outlive the console.
+  void TakeBarColorsFrom(const ColorScheme& scheme) { scheme_ = &scheme; }
+
   // Routes printing and clearing to a graphics surface (nullptr: text again).
   void AttachSurface(SurfacePrinter* surface);
   bool GraphicsShown() const { return surface_ != nullptr; }
@@ -104,6 +108,7 @@ class Console {
   SurfacePrinter* surface_ = nullptr;
   std::int64_t scrolls_ = 0;
   DrawnPlaces* recording_ = nullptr;
+  const ColorScheme* scheme_ = nullptr;
 };
 
 // The text with a to z replaced by A to Z.

@@ -35,6 +35,14 @@ struct CursorState {
   bool operator==(const CursorState&) const = default;
 };
 
+// The colour numbers the title and key bars are drawn in, so that a front
+// end that cannot show colours can still set the bars apart.
+struct BarColors {
+  std::uint8_t fg = 0;
+  std::uint8_t bg = 0;
+  bool operator==(const BarColors&) const = default;
+};
+
 // The two-colour surface: one byte per pixel, 0 background, 1 foreground,
 // row-major from the top-left pixel.
 using PixelPlane = std::vector<std::uint8_t>;
@@ -42,6 +50,7 @@ using PixelPlane = std::vector<std::uint8_t>;
 struct Frame {
   CellGrid cells{};
   CursorState cursor{};
+  BarColors bars{};
   bool graphics = false;
   // Graphics mode only: the surface, and for each cell whether it still
   // holds exactly the glyph printed there (so a text view may show it as

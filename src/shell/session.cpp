@@ -3,7 +3,9 @@
 namespace vlx {
 
 Session::Session(Platform& platform, const TopicTable& topics, SessionOptions session_options)
-    : console(platform), options(std::move(session_options)), topics_(topics) {}
+    : console(platform), options(std::move(session_options)), topics_(topics) {
+  console.TakeBarColorsFrom(scheme);
+}
 
 Destination Session::ActiveMenuPlace() const {
   return active_menu == 2 ? Destination::ElectricalMenu : Destination::ElectronicsMenu;

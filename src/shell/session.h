@@ -30,6 +30,9 @@ struct SessionOptions {
 class Session {
  public:
   Session(Platform& platform, const TopicTable& topics, SessionOptions options = {});
+  // The console refers to the scheme: a session stays where it was made.
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   Console console;
   ColorScheme scheme = kStartupScheme;

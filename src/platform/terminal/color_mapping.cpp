@@ -1,6 +1,8 @@
 // Mapping PC text colours to curses colours and attributes.
 #include "platform/terminal/color_mapping.h"
 
+#include <cstdlib>
+
 namespace vlx {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr int kBrightFlag = 8;
 ColorDepth DepthForColors(int colors, bool has_colors) {
   if (!has_colors || colors < 8) return ColorDepth::kNone;
   return colors >= 16 ? ColorDepth::kSixteen : ColorDepth::kEight;
+}
+
+bool NoColorRequested() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
 }
 
 short CursesBaseColor(int pc_color) {
@@ -40,13 +47,18 @@ CellLook LookOf(int fg, int bg, ColorDepth depth) {
       look.bg = CursesBaseColor(base_bg);
       if (bright) look.attrs |= A_BOLD;
       break;
-    case ColorDepth::kNone:
-      // Light text on dark is the normal case; anything on a lit
-      // background shows reversed, bright text bold.
-      if (base_bg != 0) look.attrs |= A_REVERSE;
-      if (bright) look.attrs |= A_BOLD;
-      break;
+    case ColorDepth::kNone: return MonochromeLookOf(fg, bg, {}, A_BLINK);
   }
+  return look;
+}
+
+CellLook MonochromeLookOf(int fg, int bg, BarColors bars, attr_t blink_attr) {
+  fg &= 31;
+  bg &= 15;
+  const int bar_fg = bars.fg & 15, bar_bg = bars.bg & 15;
+  CellLook look;
+  if (bar_fg != bar_bg && (fg & 15) == bar_fg && bg == bar_bg) look.attrs |= A_REVERSE;
+  if ((fg & kBlinkFlag) != 0) look.attrs |= blink_attr;
   return look;
 }
 

@@ -1,10 +1,15 @@
 // PC colour numbers as curses colours and attributes. The PC orders its
 // eight base colours blue-green-red as bits 0-2, curses red-green-blue,
 // so the numbers differ; brightness is bit 3 on both sides where the
-// terminal has sixteen colours, and bold where it has only eight.
+// terminal has sixteen colours, and bold where it has only eight. Without
+// colours (a monochrome terminal, or NO_COLOR set) cells are told apart by
+// their role instead: the bars reversed, blinking text blinking, the rest
+// plain.
 #pragma once
 
 #include <curses.h>
+
+#include "shell/frame.h"
 
 namespace vlx {
 
@@ -25,11 +30,20 @@ struct CellLook {
 // The depth to use for a terminal that reports this many colours.
 ColorDepth DepthForColors(int colors, bool has_colors);
 
+// Whether the user asked for no colours: NO_COLOR set and not empty.
+bool NoColorRequested();
+
 // The curses colour (0-7) of a PC base colour (0-7).
 short CursesBaseColor(int pc_color);
 
 // The look of a cell with foreground 0-31 and background 0-15; other
-// values are taken modulo those ranges.
+// values are taken modulo those ranges. kNone knows no bars: see below.
 CellLook LookOf(int fg, int bg, ColorDepth depth);
+
+// The look of a cell without colours: reversed when drawn in the bar
+// colours (a bar whose foreground equals its background counts as none),
+// blink_attr (A_BLINK, or A_BOLD where the terminal cannot blink) when
+// blinking, else plain.
+CellLook MonochromeLookOf(int fg, int bg, BarColors bars, attr_t blink_attr);
 
 }  // namespace vlx

@@ -1,10 +1,10 @@
 // Kitty graphics protocol commands for two-colour pictures.
 #include "platform/terminal/kitty_encoding.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <vector>
+
+#include "graphics/png_writer.h"
 
 namespace vlx {
 namespace {
@@ -12,23 +12,10 @@ namespace {
 constexpr std::size_t kChunk = 4096;
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The picture as RGB bytes, white for lit pixels and black for dark.
-std::string RgbBytes(const Bitmap& picture) {
-  std::string rgb;
-  rgb.reserve(picture.pixels.size() * 3);
-  for (std::uint8_t pixel : picture.pixels) rgb.append(3, pixel != 0 ? '\xff' : '\0');
-  return rgb;
-}
-
-std::string Compress(const std::string& bytes) {
-  uLongf size = compressBound(bytes.size());
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_SPEED) != Z_OK) {
-    return {};
-  }
-  out.resize(size);
-  return out;
+// The picture as PNG bytes; empty if it cannot be encoded.
+std::string PngBytes(const Bitmap& picture) {
+  const auto png = EncodeTwoColorPng(picture.width, picture.height, picture.pixels);
+  return png ? std::string(png->begin(), png->end()) : std::string();
 }
 
 }  // namespace
@@ -50,15 +37,14 @@ std::string Base64(std::string_view bytes) {
 }
 
 std::string EncodeKitty(const Bitmap& picture) {
-  const std::string payload = Base64(Compress(RgbBytes(picture)));
+  const std::string payload = Base64(PngBytes(picture));
   const std::string id = std::to_string(kKittyImageId);
   std::string out;
   for (std::size_t at = 0; at < payload.size() || at == 0; at += kChunk) {
     const bool last = at + kChunk >= payload.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=24,o=z,s=" + std::to_string(picture.width) + ",v=" +
-             std::to_string(picture.height) + ",i=" + id + ",C=1,";
+      out += "a=T,f=100,i=" + id + ",C=1,";
     }
     out += last ? "q=2,m=0;" : "q=2,m=1;";
     out += payload.substr(at, kChunk);

@@ -1,6 +1,7 @@
-// A two-colour picture in the kitty graphics protocol: RGB pixels,
-// zlib-compressed, base64 in chunks of at most 4096 characters, shown at
-// the cursor without moving it and without any reply from the terminal.
+// A two-colour picture in the kitty graphics protocol: a PNG (1-bit grey,
+// which carries its own size), base64 in chunks of at most 4096
+// characters, shown at the cursor without moving it and without any reply
+// from the terminal.
 #pragma once
 
 #include <string>

@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char kSaveCursorAndGoHome[] = "\x1b" "7\x1b[1;1H";
 constexpr const char kRestoreCursor[] = "\x1b" "8";
+// Sixel pixels sit in the cells and the picture paints only its lit ones:
+// erasing the screen (in the default colours, as curses' blank cells under
+// the picture are) takes the old picture away.
+constexpr const char kEraseScreen[] = "\x1b[0m\x1b[2J";
 
 }  // namespace
 
@@ -22,7 +26,7 @@ std::string KittyProtocol::Remove() const { return KittyDelete(); }
 
 int SixelProtocol::usable_rows() const { return kRows - 1; }
 std::string SixelProtocol::Draw(const Bitmap& picture) const { return EncodeSixel(picture); }
-std::string SixelProtocol::Remove() const { return {}; }
+std::string SixelProtocol::Remove() const { return kEraseScreen; }
 
 PixelPresenter::PixelPresenter(int fd, std::unique_ptr<PictureProtocol> protocol,
                                std::optional<std::pair<int, int>> cell_size)
@@ -51,7 +55,8 @@ void PixelPresenter::AfterRefresh(bool full) {
 
 void PixelPresenter::Hide() {
   if (!sent_) return;
-  WriteFully(fd_, protocol_->Remove());
+  // The cursor (and with it the attributes) saved, so curses' idea holds.
+  WriteFully(fd_, kSaveCursorAndGoHome + protocol_->Remove() + kRestoreCursor);
   sent_ = false;
   // Sixel pixels live in the cells: have curses send every cell again.
   clearok(curscr, TRUE);

@@ -25,7 +25,7 @@ class PictureProtocol {
   virtual int usable_rows() const = 0;
   // Bytes that draw picture at the cursor.
   virtual std::string Draw(const Bitmap& picture) const = 0;
-  // Bytes that remove the picture, if the protocol needs any.
+  // Bytes that remove the picture (with the cursor saved; it may move).
   virtual std::string Remove() const = 0;
 };
 

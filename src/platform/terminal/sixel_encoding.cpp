@@ -19,23 +19,21 @@ void AppendRun(std::string& out, char sixel, int count) {
   }
 }
 
-// The sixel of column x in the band starting at row top, for pixels lit
-// (colour 1) or dark (colour 0).
-char SixelAt(const Bitmap& picture, int x, int top, bool lit) {
+// The sixel of the lit pixels of column x in the band starting at row top.
+char SixelAt(const Bitmap& picture, int x, int top) {
   int bits = 0;
   for (int row = 0; row < kBandRows && top + row < picture.height; ++row) {
-    if (picture.Lit(x, top + row) == lit) bits |= 1 << row;
+    if (picture.Lit(x, top + row)) bits |= 1 << row;
   }
   return static_cast<char>(kSixelBase + bits);
 }
 
-// Appends one colour's pass over a band, runs compressed.
-void AppendBandColor(std::string& out, const Bitmap& picture, int top, bool lit) {
-  out += lit ? "#1" : "#0";
-  char run_sixel = SixelAt(picture, 0, top, lit);
+// Appends the lit pixels of a band, runs compressed.
+void AppendBand(std::string& out, const Bitmap& picture, int top) {
+  char run_sixel = SixelAt(picture, 0, top);
   int run_length = 0;
   for (int x = 0; x < picture.width; ++x) {
-    const char sixel = SixelAt(picture, x, top, lit);
+    const char sixel = SixelAt(picture, x, top);
     if (sixel == run_sixel) {
       ++run_length;
       continue;
@@ -52,15 +50,14 @@ void AppendBandColor(std::string& out, const Bitmap& picture, int top, bool lit)
 
 std::string EncodeSixel(const Bitmap& picture) {
   // Square pixels (9), so that a terminal ignoring the size block below
-  // still keeps the picture's shape.
+  // still keeps the picture's shape; dark pixels left as they are (1),
+  // over cells cleared to black beforehand.
   std::string out = "\x1bP9;1;0q";
   out += "\"1;1;" + std::to_string(picture.width) + ";" + std::to_string(picture.height);
-  out += "#0;2;0;0;0#1;2;100;100;100";
+  out += "#1;2;100;100;100#1";
   for (int top = 0; top < picture.height; top += kBandRows) {
     if (top > 0) out += '-';  // next band
-    AppendBandColor(out, picture, top, false);
-    out += '$';  // back to the band's start for the second colour
-    AppendBandColor(out, picture, top, true);
+    AppendBand(out, picture, top);
   }
   out += "\x1b\\";
   return out;

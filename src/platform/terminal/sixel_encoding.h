@@ -1,5 +1,6 @@
-// A two-colour picture as a sixel image: black and white palette entries,
-// bands of six rows, runs of equal columns compressed.
+// A two-colour picture as a sixel image that paints only its lit pixels,
+// white, over what the terminal shows (cleared cells): bands of six rows,
+// runs of equal columns compressed, empty band ends left out.
 #pragma once
 
 #include <string>

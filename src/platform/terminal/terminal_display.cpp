@@ -12,8 +12,14 @@ namespace vlx {
 
 TerminalDisplay::TerminalDisplay(TerminalSession& session,
                                  std::unique_ptr<GraphicsPresenter> graphics)
-    : session_(session), graphics_(std::move(graphics)), painter_(session.color_depth()) {
+    : session_(session),
+      graphics_(std::move(graphics)),
+      painter_(NoColorRequested() ? ColorDepth::kNone : session.color_depth()) {
   if (!graphics_) graphics_ = std::make_unique<TextGraphicsPresenter>();
+  // Frames wait anyway while keys are queued; curses' own look for typed
+  // keys in the middle of a refresh would cost system calls and leave a
+  // frame half sent.
+  typeahead(-1);
 }
 
 void TerminalDisplay::Present(const Frame& frame) {
@@ -25,15 +31,25 @@ void TerminalDisplay::Present(const Frame& frame) {
     last_.pixels = nullptr;
   }
   have_frame_ = true;
-  Show(false);
+  frame_pending_ = true;
+}
+
+void TerminalDisplay::ShowPending() {
+  if (frame_pending_) Show(false);
+  if (bell_pending_) {
+    beep();
+    bell_pending_ = false;
+  }
 }
 
 void TerminalDisplay::Repaint() { Show(true); }
 
 // Draws the last frame; full redraws every cell of the terminal.
 void TerminalDisplay::Show(bool full) {
+  frame_pending_ = false;
   if (full) {
     werase(stdscr);
+    painter_.Forget();
     clearok(curscr, TRUE);
   }
   if (!session_.LargeEnough()) {
@@ -42,6 +58,7 @@ void TerminalDisplay::Show(bool full) {
   }
   if (showing_request_) {
     werase(stdscr);
+    painter_.Forget();
     showing_request_ = false;
   }
   if (!have_frame_) {
@@ -49,6 +66,7 @@ void TerminalDisplay::Show(bool full) {
     return;
   }
   const bool was_graphics = graphics_shown_;
+  painter_.SetBars(last_.bars);
   if (last_.graphics) {
     graphics_->Paint(last_, painter_);
     ShowCursor(false);
@@ -71,6 +89,7 @@ void TerminalDisplay::ShowEnlargeRequest() {
   if (graphics_shown_) graphics_->Hide();
   graphics_shown_ = false;
   werase(stdscr);
+  painter_.Forget();
   mvwaddnstr(stdscr, 0, 0, kEnlargeRequest, std::min<int>(COLS, std::strlen(kEnlargeRequest)));
   ShowCursor(false);
   showing_request_ = true;

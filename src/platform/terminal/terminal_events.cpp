@@ -42,8 +42,12 @@ void TerminalEvents::Pump() {
 }
 
 void TerminalEvents::WaitForKey() {
-  Pump();
+  // Queued keys go first: what arrived since is read once they are used.
+  if (keys_.empty()) Pump();
   while (keys_.empty()) {
+    // Nothing left to work through: show the screen, unless a held Esc is
+    // a key still on its way.
+    if (!session_.input().EscapeWaitMs()) display_.ShowPending();
     WaitForActivity(nullptr);
     Pump();
   }
@@ -51,6 +55,7 @@ void TerminalEvents::WaitForKey() {
 
 void TerminalEvents::WaitUntil(const timespec& deadline) {
   Pump();
+  display_.ShowPending();  // time passes on screen, queued keys or not
   for (;;) {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);

@@ -3,7 +3,9 @@
 // waking it moves typed keys into the key queue in typing order and deals
 // with signals: a resize or continue repaints the screen, Ctrl+Z
 // suspends, Ctrl+C, Ctrl+\ and the ending signals restore the terminal
-// and end. A held Esc byte shortens the wait to its Esc delay.
+// and end. A held Esc byte shortens the wait to its Esc delay. The
+// display shows the frame it holds only just before a sleep, and a key
+// wait sleeps only once the queued keys are used up.
 #pragma once
 
 #include <time.h>

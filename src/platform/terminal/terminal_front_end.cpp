@@ -11,6 +11,7 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<TerminalSession> session,
       display_(*session_, std::move(graphics)),
       events_(*session_, display_),
       keyboard_(events_),
+      speaker_(display_),
       clock_(events_) {}
 
 std::unique_ptr<TerminalFrontEnd> OpenTerminal(const TerminalOptions& options, std::string& error) {

@@ -28,6 +28,7 @@ class TerminalFrontEnd {
                    std::unique_ptr<GraphicsPresenter> graphics = nullptr);
   // The four parts for the program; valid while this object lives.
   Platform platform() { return {keyboard_, speaker_, clock_, display_}; }
+  TerminalDisplay& display() { return display_; }
 
  private:
   std::unique_ptr<TerminalSession> session_;

@@ -4,8 +4,8 @@
 namespace vlx {
 
 std::optional<Key> TerminalKeyboard::Poll() {
-  events_.Pump();
   auto& keys = events_.keys();
+  if (keys.empty()) events_.Pump();
   if (keys.empty()) return std::nullopt;
   const Key key = keys.front();
   keys.pop_front();

@@ -3,7 +3,6 @@
 
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -24,12 +23,9 @@ constexpr const char kPopKeyboardProtocol[] = "\x1b[<u";
 constexpr int kLightGrey = 7;
 constexpr int kBlack = 0;
 
-// Glyphs go out as UTF-8: use the user's locale when it is UTF-8, else
-// the C.UTF-8 locale (terminals today expect UTF-8 either way).
-void UseUtf8Characters() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
+// Glyphs go out in the character set of the user's locale, which is the
+// terminal's (see terminal_charset.h).
+void UseLocaleCharacters() { std::setlocale(LC_CTYPE, ""); }
 
 // Whether the terminal has string capability name.
 bool HasCapability(const char* name) {
@@ -108,7 +104,7 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
     error = "cannot read the terminal's settings";
     return false;
   }
-  UseUtf8Characters();
+  UseLocaleCharacters();
   // Both streams share the descriptor; curses reads and writes it itself.
   out_ = fdopen(dup(fd_), "w");
   in_ = fdopen(dup(fd_), "r");

@@ -1,10 +1,8 @@
-// Ringing the terminal's bell through curses.
+// Ringing the terminal's bell through the display.
 #include "platform/terminal/terminal_speaker.h"
-
-#include <curses.h>
 
 namespace vlx {
 
-void TerminalSpeaker::Beep() { beep(); }
+void TerminalSpeaker::Beep() { display_.RingBell(); }
 
 }  // namespace vlx
