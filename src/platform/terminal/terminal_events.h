@@ -30,8 +30,6 @@ class TerminalEvents {
   // Waits until the monotonic clock reaches deadline.
   void WaitUntil(const timespec& deadline);
   std::deque<Key>& keys() { return keys_; }
-  // Queues keys from bytes typed before curses read the terminal.
-  void QueueTyped(std::string_view bytes);
 
  private:
   // Sleeps until input, a signal, timeout (nullptr: none) or the end of
