@@ -82,14 +82,13 @@ class PtyHarness {
     return arrived_.wait_for(lock, std::chrono::seconds(5),
                              [&] { return output_.find(text) != std::string::npos; });
   }
-  // Waits until no byte has come for a short while, so that everything
-  // written so far has been drained.
-  void Settle() {
-    std::size_t before = 0;
-    do {
-      before = total_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (total_ != before);
+  // Waits until everything written on the slave side so far has been
+  // drained: a marker written after it arrives after it, as a terminal
+  // keeps the order of its output. For writers in this process only.
+  bool Settle() {
+    const std::string marker = "[drained " + std::to_string(++settled_) + "]";
+    [[maybe_unused]] ssize_t n = write(slave_, marker.data(), marker.size());
+    return WaitFor(marker);
   }
   std::string Output() {
     std::lock_guard lock(mutex_);
@@ -133,6 +132,7 @@ class PtyHarness {
   int slave_ = -1;
   std::atomic<bool> stop_{false};
   std::atomic<std::size_t> total_{0};
+  int settled_ = 0;
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::string output_;

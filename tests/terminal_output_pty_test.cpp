@@ -114,7 +114,7 @@ class GlyphBytesTest : public ::testing::Test {
     if (!target_->front_end) return {};
     target_->Show(EveryGlyphFrame());
     EXPECT_TRUE(target_->pty.WaitFor(kEndMarker));
-    target_->pty.Settle();
+    EXPECT_TRUE(target_->pty.Settle());
     return target_->pty.Output();
   }
   ScopedCharacterType restore_;
@@ -217,7 +217,7 @@ TEST_F(GlyphBytesTest, AsciiLocaleShowsDiagramsInAsciiShapes) {
   target_->Show(frame);
   EXPECT_EQ(CursesCell(0, 3).character, L'-');
   EXPECT_EQ(CursesCell(2, 25).character, L'|');
-  target_->pty.Settle();
+  ASSERT_TRUE(target_->pty.Settle());
   for (char c : target_->pty.Output()) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
 }
 
@@ -267,7 +267,7 @@ TEST_P(NoColourTest, BarsReversedBlinkKeptTheRestPlain) {
   EXPECT_EQ(CursesCell(5, 12).attrs, A_NORMAL) << "text";
   EXPECT_EQ(CursesCell(6, 12).attrs, A_BLINK) << "blinking text";
   EXPECT_EQ(CursesCell(5, 12).pair, 0);
-  target.pty.Settle();
+  ASSERT_TRUE(target.pty.Settle());
   EXPECT_FALSE(SetsAColour(target.pty.Output()));
 }
 
@@ -338,7 +338,7 @@ TEST_F(CoalescingTest, ManyBeepsBetweenTwoFramesRingOnce) {
     ASSERT_TRUE(target.pty.WaitFor("SCREEN-" + std::to_string(round) + "-SHOWN"));
   }
   display.ShowPending();  // nothing new: no bell
-  target.pty.Settle();
+  ASSERT_TRUE(target.pty.Settle());
   const std::string out = target.pty.Output();
   EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), 2);
 }
