@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/regular_file.h"
+#include "shell/regular_file.h"
 
 namespace vlx {
 namespace {
