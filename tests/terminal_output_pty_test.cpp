@@ -18,32 +18,11 @@
 #include "attribute_sequences.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_variable.h"
 #include "terminal_frames.h"
 
 namespace vlx {
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Puts the process's character type back as it was.
 class ScopedCharacterType {
@@ -109,7 +88,7 @@ ShownCell CellOfCode(int code) { return CursesCell(code / 64, code % 64); }
 class GlyphBytesTest : public ::testing::Test {
  protected:
   std::string ShowUnder(const char* locale) {
-    ScopedEnv all("LC_ALL", locale);
+    ScopedVariable all("LC_ALL", locale);
     target_ = std::make_unique<PtyFrontEnd>();
     if (!target_->front_end) return {};
     target_->Show(EveryGlyphFrame());
@@ -190,7 +169,7 @@ class Latin1Locale {
 TEST_F(GlyphBytesTest, Latin1LocaleWritesLatin1AndNoC1Byte) {
   Latin1Locale latin1;
   if (!latin1.made()) GTEST_SKIP() << "localedef cannot make en_US.ISO-8859-1 (locales package missing)";
-  ScopedEnv path("LOCPATH", latin1.folder().c_str());
+  ScopedVariable path("LOCPATH", latin1.folder().c_str());
   const std::string out = ShowUnder("en_US.ISO-8859-1");
   ASSERT_FALSE(out.empty());
   for (char c : out) {
@@ -205,7 +184,7 @@ TEST_F(GlyphBytesTest, Latin1LocaleWritesLatin1AndNoC1Byte) {
 }
 
 TEST_F(GlyphBytesTest, AsciiLocaleShowsDiagramsInAsciiShapes) {
-  ScopedEnv all("LC_ALL", "C");
+  ScopedVariable all("LC_ALL", "C");
   target_ = std::make_unique<PtyFrontEnd>();
   ASSERT_NE(target_->front_end, nullptr);
   PixelPlane surface(kPixelWidth * kPixelHeight, 0);
@@ -255,10 +234,10 @@ struct NoColourCase {
 class NoColourTest : public ::testing::TestWithParam<NoColourCase> {};
 
 TEST_P(NoColourTest, BarsReversedBlinkKeptTheRestPlain) {
-  std::optional<ScopedEnv> no_color;
+  std::optional<ScopedVariable> no_color;
   if (GetParam().no_color != nullptr) no_color.emplace("NO_COLOR", GetParam().no_color);
   ScopedCharacterType restore;
-  ScopedEnv all("LC_ALL", "C.UTF-8");
+  ScopedVariable all("LC_ALL", "C.UTF-8");
   PtyFrontEnd target(GetParam().term);
   ASSERT_NE(target.front_end, nullptr);
   target.Show(BarsFrame());
@@ -278,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NoColourCase>& info) { return std::string(info.param.name); });
 
 TEST(NoColourTest, EmptyNoColorKeepsTheColours) {
-  ScopedEnv no_color("NO_COLOR", "");
+  ScopedVariable no_color("NO_COLOR", "");
   ScopedCharacterType restore;
-  ScopedEnv all("LC_ALL", "C.UTF-8");
+  ScopedVariable all("LC_ALL", "C.UTF-8");
   PtyFrontEnd target;
   ASSERT_NE(target.front_end, nullptr);
   target.Show(BarsFrame());
@@ -301,7 +280,7 @@ class CoalescingTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(target.front_end, nullptr); }
   ScopedCharacterType restore_;
-  ScopedEnv locale_{"LC_ALL", "C.UTF-8"};
+  ScopedVariable locale_{"LC_ALL", "C.UTF-8"};
   PtyFrontEnd target;
 };
 

@@ -10,6 +10,7 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_variable.h"
 #include "terminal_frames.h"
 
 namespace vlx {
@@ -19,30 +20,6 @@ constexpr std::string_view kGraphicsQuery = "\x1b_G";
 constexpr std::string_view kKeyboardQuery = "\x1b[?u";
 constexpr std::string_view kAttributesQuery = "\x1b[c";
 constexpr std::string_view kSixelStart = "\x1bP9;1;0q";
-
-// Sets an environment variable (nullptr: unsets it) for one test.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 class StartPtyTest : public ::testing::Test {
  protected:
@@ -60,6 +37,13 @@ class StartPtyTest : public ::testing::Test {
     frame.graphics = true;
     frame.pixels = &surface_;
     return frame;
+  }
+  // Everything written while a diagram is shown and a text frame follows.
+  std::string OutputOfADiagramAndAfter() {
+    ShowNow(*front_end_, GraphicsFrame());
+    ShowNow(*front_end_, TextFrame("AFTER"));
+    EXPECT_TRUE(pty_.WaitFor("AFTER"));
+    return pty_.Output();
   }
 
   // Outside any multiplexer, whatever the test runs in.
@@ -108,10 +92,7 @@ TEST_F(StartPtyTest, KeysTypedBeforeTheFirstDiagramSurviveItsWaitForAnswers) {
 
 TEST_F(StartPtyTest, SilentTerminalShowsDiagramsAsTextAfterItsWait) {
   Open();
-  ShowNow(*front_end_, GraphicsFrame());
-  ShowNow(*front_end_, TextFrame("AFTER"));
-  ASSERT_TRUE(pty_.WaitFor("AFTER"));
-  const std::string out = pty_.Output();
+  const std::string out = OutputOfADiagramAndAfter();
   EXPECT_EQ(out.find(kSixelStart), std::string::npos);
   EXPECT_EQ(out.find("\x1b_Ga="), std::string::npos);
   EXPECT_NE(out.find("\u28ff"), std::string::npos) << "braille cells";
@@ -120,10 +101,7 @@ TEST_F(StartPtyTest, SilentTerminalShowsDiagramsAsTextAfterItsWait) {
 TEST_F(StartPtyTest, InsideAMultiplexerNoGraphicsQueryAndTextDiagrams) {
   ScopedVariable inside("TMUX", "/tmp/tmux-0/default,1,0");
   Open();
-  ShowNow(*front_end_, GraphicsFrame());
-  ShowNow(*front_end_, TextFrame("AFTER"));
-  ASSERT_TRUE(pty_.WaitFor("AFTER"));
-  const std::string out = pty_.Output();
+  const std::string out = OutputOfADiagramAndAfter();
   EXPECT_EQ(out.find(kGraphicsQuery), std::string::npos);
   EXPECT_EQ(out.find("\x1b[16t"), std::string::npos);
   EXPECT_NE(out.find(kKeyboardQuery), std::string::npos) << "the multiplexer drops it unseen";
