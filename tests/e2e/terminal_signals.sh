@@ -17,10 +17,11 @@ start_program() {
   wait_gone "$marker" "alternate screen before $marker"
 }
 
-# Checks that the program ended with STATUS and the terminal is as before.
+# Checks that the program ended with STATUS and the terminal is as before,
+# the marker line on row ROW (0: any row) of the shell's screen.
 expect_restored() {
-  local marker=$1 status=$2
-  wait_for 1 "$marker" "screen restored after $marker"
+  local marker=$1 status=$2 row=${3:-1}
+  wait_for "$row" "$marker" "screen restored after $marker"
   pane | grep -qF "ELECTRONICS MENU" && fail "menu still shown after $marker"
   keys "status=\$?; stty -g > '$WORK/stty-after'; echo STATUS=\$status" Enter
   wait_for 0 "STATUS=$status" "exit status after $marker"
@@ -67,6 +68,8 @@ wait_for 25 "[ESC] Electronics menu" "key bar in a larger window"
 keys 0
 wait_for 1 "Enter [S] for System or [M] Menu" "exit prompt after resizes"
 keys S Enter
-expect_restored "MARKER-RESIZE" 0
+# A taller window takes lines back from tmux's history above the marker,
+# so the shell's screen is looked for on any row.
+expect_restored "MARKER-RESIZE" 0 0
 
 echo "PASS: terminal signals, suspend and resize"
