@@ -18,8 +18,8 @@
 
 #include "../tests/pty_harness.h"
 #include "app/topics.h"
+#include "places/program.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/program.h"
 
 namespace vlx {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/frame.h"
+#include "console/frame.h"
 
 namespace vlx::fuzz {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "headless_fixture.h"
-#include "shell/number_parse.h"
+#include "numbers/number_parse.h"
 
 namespace vlx {
 namespace {

@@ -23,7 +23,7 @@ TEST(CoilFormulas, InductanceAndTurnsAreInverse) {
   EXPECT_FALSE(std::isfinite(CoilTurnsFor(-1, 0.5, 1)));
 }
 
-TEST(CoilInductanceScreen, Results) {
+TEST(CoilInductanceTopic, Results) {
   const struct {
     std::string keys;
     const char* result;
@@ -42,7 +42,7 @@ TEST(CoilInductanceScreen, Results) {
   }
 }
 
-TEST(CoilTurnsScreen, Results) {
+TEST(CoilTurnsTopic, Results) {
   const struct {
     std::string keys;
     const char* result;
@@ -60,7 +60,7 @@ TEST(CoilTurnsScreen, Results) {
   }
 }
 
-TEST(CoilInductanceScreen, LayoutAndColours) {
+TEST(CoilInductanceTopic, LayoutAndColours) {
   auto folder = std::make_shared<testing::ScratchFolder>();
   folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
   Screen s(Keys('O', ".5", "1", "20"), false, folder);
@@ -79,7 +79,7 @@ TEST(CoilInductanceScreen, LayoutAndColours) {
   EXPECT_EQ(s.At(25, 27), (Cell{'R', 3, 4}));
 }
 
-TEST(CoilTurnsScreen, LayoutAndColours) {
+TEST(CoilTurnsTopic, LayoutAndColours) {
   auto folder = std::make_shared<testing::ScratchFolder>();
   folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
   Screen s(Keys('P', "6.8966", ".5", "1"), false, folder);

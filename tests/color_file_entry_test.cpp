@@ -15,7 +15,7 @@
 #include "headless_fixture.h"
 #include "program_runner.h"
 #include "pty_harness.h"
-#include "shell/color_scheme.h"
+#include "toolkit/color_scheme.h"
 
 namespace vlx {
 namespace {

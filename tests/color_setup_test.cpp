@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "headless_fixture.h"
-#include "shell/color_scheme.h"
 #include "case_names.h"
+#include "headless_fixture.h"
+#include "toolkit/color_scheme.h"
 
 namespace vlx {
 namespace {

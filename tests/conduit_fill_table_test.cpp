@@ -11,7 +11,7 @@ namespace {
 
 using testing::Screen;
 
-TEST(ConduitFillTable, LinesFromColumn1) {
+TEST(ConduitFillTableTopic, LinesFromColumn1) {
   const char* rows[] = {
       " 1/2      3/4        1        1-1/4     1-1/2        2       2-1/2         3",
       "------  --------  --------  ---------  --------  --------  ----------   -------",
@@ -35,15 +35,15 @@ TEST(ConduitFillTable, LinesFromColumn1) {
   EXPECT_EQ(s.Text(15, 1, 12), "WIRE TYPE TW");
 }
 
-TEST(ConduitFillTable, RuleRunsOnFromTheLastLineAndWraps) {
+TEST(ConduitFillTableTopic, RuleRunsOnFromTheLastLineAndWraps) {
   Screen s("<Esc>I");
   EXPECT_EQ(s.Row(2), std::string(80, '='));
   EXPECT_EQ(s.Text(13, 77, 4), "4)==");
   EXPECT_EQ(s.Row(14), std::string(78, '=') + "  ");
 }
 
-TEST(ConduitFillTable, ShortenedRulesWrapOneCellSooner) {
-  const testing::AfterShortenedRules run(Destination::ConduitFill, &ConduitFillTable, "<Esc>I");
+TEST(ConduitFillTableTopic, ShortenedRulesWrapOneCellSooner) {
+  const testing::AfterShortenedRules run(Destination::ConduitFill, &ConduitFillTableTopic, "<Esc>I");
   const Screen& s = run.screen;
   EXPECT_EQ(s.Row(2), std::string(79, '=') + " ");
   EXPECT_EQ(s.Text(13, 77, 4), "4)==");
@@ -51,7 +51,7 @@ TEST(ConduitFillTable, ShortenedRulesWrapOneCellSooner) {
   EXPECT_EQ(s.Text(15, 1, 12), "WIRE TYPE TW");
 }
 
-TEST(ConduitFillTable, ColoursAndBars) {
+TEST(ConduitFillTableTopic, ColoursAndBars) {
   auto folder = std::make_shared<testing::ScratchFolder>();
   folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
   Screen s("<Esc>I", false, folder);

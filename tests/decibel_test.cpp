@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "headless_fixture.h"
-#include "shell/chrome.h"
-#include "topic_helpers.h"
 #include "case_names.h"
+#include "headless_fixture.h"
+#include "toolkit/key_bars.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {

@@ -3,9 +3,9 @@
 // other key ignored without a beep; Esc while typing leaves for the menu.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "headless_fixture.h"
 #include "topic_helpers.h"
-#include "case_names.h"
 
 namespace vlx {
 namespace {

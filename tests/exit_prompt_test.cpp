@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "headless_fixture.h"
-#include "shell/exit_prompts.h"
 #include "case_names.h"
+#include "headless_fixture.h"
+#include "places/exit_prompts.h"
 
 namespace vlx {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
-#include "shell/menus.h"
+#include "places/menus.h"
 
 namespace vlx {
 namespace {

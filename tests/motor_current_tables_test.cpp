@@ -5,9 +5,9 @@
 #include <string>
 #include <ostream>
 
+#include "case_names.h"
 #include "headless_fixture.h"
 #include "topic_helpers.h"
-#include "case_names.h"
 
 namespace vlx {
 namespace {
@@ -24,7 +24,7 @@ std::string ShownWithNext(const Screen& s, int row, int column, const std::strin
 const std::string kElectronics = testing::kElectronicsTitle;
 const std::string kElectrical = testing::kElectricalTitle;
 
-TEST(SinglePhaseMotorTable, HeadingFirstAndLastRowsAndFooter) {
+TEST(SinglePhaseMotorTableTopic, HeadingFirstAndLastRowsAndFooter) {
   Screen s = InDistinctColours("<Esc>R");
   EXPECT_EQ(s.Row(1),
             "                 TYPICAL SINGLE PHASE FULL LOAD MOTOR CURRENTS                  ");
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"x<Esc>", kElectronics, 1}),
     [](const auto& info) { return case_names::KeysName(info.param.keys); });
 
-TEST(ThreePhaseMotorTable, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
+TEST(ThreePhaseMotorTableTopic, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
   Screen s = InDistinctColours("<Esc>S");
   EXPECT_EQ(s.Text(1, 1, 77), "                     3 PHASE FULL LOAD MOTOR CURRENTS                        ");
   EXPECT_EQ(s.Text(25, 1, 77),
@@ -91,7 +91,7 @@ TEST(ThreePhaseMotorTable, BarsCoverOnlyTheirTextsAndRulesAre79Wide) {
   }
 }
 
-TEST(ThreePhaseMotorTable, HeadingFirstAndLastLinesAndFooter) {
+TEST(ThreePhaseMotorTableTopic, HeadingFirstAndLastLinesAndFooter) {
   Screen s = InDistinctColours("<Esc>S");
   const std::string heading =
       " HP      115V      200V      230V       460V      575V      2300V       4160V";

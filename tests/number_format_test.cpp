@@ -1,4 +1,4 @@
-#include "shell/number_format.h"
+#include "numbers/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "shell/undefined_text.h"
 #include "case_names.h"
+#include "numbers/undefined_text.h"
 
 namespace vlx {
 namespace {

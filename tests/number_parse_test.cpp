@@ -1,5 +1,5 @@
-#include "shell/number_parse.h"
 #include "case_names.h"
+#include "numbers/number_parse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // The framed first screens of the shunt (D) and multiplier (E) topics.
-#include "shell/numbered_choice_screen.h"
 
 #include <gtest/gtest.h>
 

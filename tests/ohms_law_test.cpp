@@ -6,9 +6,9 @@
 #include <vector>
 #include <ostream>
 
+#include "case_names.h"
 #include "headless_fixture.h"
 #include "topic_helpers.h"
-#include "case_names.h"
 
 namespace vlx {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_fixture.h"
-#include "shell/chrome.h"
 #include "case_names.h"
+#include "headless_fixture.h"
+#include "toolkit/key_bars.h"
 
 namespace vlx {
 namespace {

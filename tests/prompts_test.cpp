@@ -1,4 +1,4 @@
-#include "shell/prompts.h"
+#include "toolkit/asking.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "shell/tab_prompt.h"
 
 namespace vlx {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "headless_fixture.h"
 #include "case_names.h"
+#include "headless_fixture.h"
 
 namespace vlx {
 namespace {

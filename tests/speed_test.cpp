@@ -5,9 +5,9 @@
 #include <string>
 #include <ostream>
 
+#include "case_names.h"
 #include "headless_fixture.h"
 #include "topic_helpers.h"
-#include "case_names.h"
 
 namespace vlx {
 namespace {

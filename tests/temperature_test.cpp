@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "headless_fixture.h"
-#include "shell/chrome.h"
-#include "topic_helpers.h"
 #include "case_names.h"
+#include "headless_fixture.h"
+#include "topic_helpers.h"
 
 namespace vlx {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-#include "shell/color_scheme.h"
+#include "toolkit/color_scheme.h"
 
 namespace vlx {
 namespace {

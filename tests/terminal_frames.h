@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "console/frame.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/frame.h"
 
 namespace vlx {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/number_format.h"
+#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {

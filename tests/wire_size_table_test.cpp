@@ -9,7 +9,7 @@ namespace {
 
 using testing::Screen;
 
-TEST(WireSizeTable, BodyInsideTheFrame) {
+TEST(WireSizeTableTopic, BodyInsideTheFrame) {
   const char* rows[] = {
       "    AWG             MAX.AMPS                MCM             MAX AMPS",
       "  -------         ------------            -------         ------------",
@@ -35,7 +35,7 @@ TEST(WireSizeTable, BodyInsideTheFrame) {
   }
 }
 
-TEST(WireSizeTable, TitleFrameNotesAndColours) {
+TEST(WireSizeTableTopic, TitleFrameNotesAndColours) {
   auto folder = std::make_shared<testing::ScratchFolder>();
   folder->WriteColorFile("1,2,3,4,5,6,7,8\r\n");
   Screen s("<Esc>H", false, folder);

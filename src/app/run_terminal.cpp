@@ -7,8 +7,8 @@
 
 #include "app/printable_text.h"
 #include "app/topics.h"
+#include "places/program.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "shell/program.h"
 
 namespace vlx {
 int RunInTerminal(const CommandLine& options) {

@@ -5,6 +5,7 @@
 #include "electrical/delta_delta_diagram.h"
 #include "electrical/delta_wye_diagram.h"
 #include "electrical/motor_current_tables.h"
+#include "electrical/motor_diagrams.h"
 #include "electrical/open_delta_diagram.h"
 #include "electrical/phase_power.h"
 #include "electrical/pump_horsepower.h"
@@ -15,9 +16,6 @@
 #include "electronics/attenuator.h"
 #include "electronics/coax.h"
 #include "electronics/coil.h"
-#include "electrical/motor_current_tables.h"
-#include "electrical/motor_diagrams.h"
-#include "electrical/speed.h"
 #include "electronics/decibel.h"
 #include "electronics/loudspeaker.h"
 #include "electronics/ohms_law.h"
@@ -34,45 +32,49 @@
 
 namespace vlx {
 
+// In menu order; item S of the electronics menu, the colour setup, is a
+// place of the program rather than a topic.
 const TopicTable& AllTopics() {
   static const TopicTable table = {
-      {Destination::UniversalMotor, &UniversalMotorDiagram},
-      {Destination::SplitPhaseMotor, &SplitPhaseMotorDiagram},
-      {Destination::CapacitorStartMotor, &CapacitorStartMotorDiagram},
-      {Destination::PscMotor, &PscMotorDiagram},
-      {Destination::ShadedPoleMotor, &ShadedPoleMotorDiagram},
-      {Destination::Decibel, &DecibelTopic},
-      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},
-      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},
-      {Destination::ParallelResistors, &ParallelResistorTopic},
-      {Destination::Resonance, &ResonanceTopic},
-      {Destination::ResistorColorCode, &ResistorColorCodeTopic},
-      {Destination::TransformerLeads, &TransformerLeadDiagram},
-      {Destination::Zener, &ZenerTopic},
-      {Destination::Loudspeaker, &LoudspeakerTopic},
-      {Destination::Coax, &CoaxTopic},
-      {Destination::CoilInductance, &CoilInductanceScreen},
-      {Destination::CoilTurns, &CoilTurnsScreen},
-      {Destination::VoltageDivider, &VoltageDividerTopic},
-      {Destination::TruePower, &TruePowerTopic},
-      {Destination::Watts, &WattsTopic},
-      {Destination::Amps, &AmpsTopic},
-      {Destination::PumpHorsepower, &PumpHorsepowerTopic},
-      {Destination::ConductorSize, &ConductorSizeTopic},
-      {Destination::WireSizeTable, &WireSizeTable},
-      {Destination::ConduitFill, &ConduitFillTable},
-      {Destination::DeltaWye, &DeltaWyeDiagram},
-      {Destination::DeltaDelta, &DeltaDeltaDiagram},
-      {Destination::OpenDelta, &OpenDeltaDiagram},
-      {Destination::AmmeterShunt, &AmmeterShuntTopic},
-      {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},
-      {Destination::Telemetry, &TelemetryTopic},
-      {Destination::OhmsLaw, &OhmsLawTopic},
-      {Destination::Speed, &SpeedTopic},
-      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTable},
-      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTable},
-      {Destination::Timer555, &Timer555Topic},
-      {Destination::Attenuator, &AttenuatorTopic},
+      // Electronics menu.
+      {Destination::Timer555, &Timer555Topic},                             // A
+      {Destination::Attenuator, &AttenuatorTopic},                         // B
+      {Destination::Zener, &ZenerTopic},                                   // C
+      {Destination::AmmeterShunt, &AmmeterShuntTopic},                     // D
+      {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},       // E
+      {Destination::Decibel, &DecibelTopic},                               // F
+      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic}, // G
+      {Destination::OhmsLaw, &OhmsLawTopic},                               // H
+      {Destination::ParallelResistors, &ParallelResistorTopic},            // I
+      {Destination::Resonance, &ResonanceTopic},                           // J
+      {Destination::ResistorColorCode, &ResistorColorCodeTopic},           // K
+      {Destination::TransformerLeads, &TransformerLeadDiagram},            // L
+      {Destination::Loudspeaker, &LoudspeakerTopic},                       // M
+      {Destination::Coax, &CoaxTopic},                                     // N
+      {Destination::CoilInductance, &CoilInductanceTopic},                 // O
+      {Destination::CoilTurns, &CoilTurnsTopic},                           // P
+      {Destination::VoltageDivider, &VoltageDividerTopic},                 // Q
+      {Destination::Telemetry, &TelemetryTopic},                           // R
+      // Electrical menu.
+      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},   // A
+      {Destination::TruePower, &TruePowerTopic},                           // B
+      {Destination::Watts, &WattsTopic},                                   // C
+      {Destination::Amps, &AmpsTopic},                                     // D
+      {Destination::PumpHorsepower, &PumpHorsepowerTopic},                 // E
+      {Destination::Speed, &SpeedTopic},                                   // F
+      {Destination::ConductorSize, &ConductorSizeTopic},                   // G
+      {Destination::WireSizeTable, &WireSizeTableTopic},                   // H
+      {Destination::ConduitFill, &ConduitFillTableTopic},                  // I
+      {Destination::UniversalMotor, &UniversalMotorDiagram},               // J
+      {Destination::SplitPhaseMotor, &SplitPhaseMotorDiagram},             // K
+      {Destination::CapacitorStartMotor, &CapacitorStartMotorDiagram},     // L
+      {Destination::PscMotor, &PscMotorDiagram},                           // M
+      {Destination::ShadedPoleMotor, &ShadedPoleMotorDiagram},             // N
+      {Destination::DeltaWye, &DeltaWyeDiagram},                           // O
+      {Destination::DeltaDelta, &DeltaDeltaDiagram},                       // P
+      {Destination::OpenDelta, &OpenDeltaDiagram},                         // Q
+      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTableTopic},   // R
+      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTableTopic},     // S
   };
   return table;
 }

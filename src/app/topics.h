@@ -1,7 +1,8 @@
-// The table of every topic built so far; the menus beep at the others.
+// The table of every topic: the place each menu item leads to and the
+// function that runs it.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,7 +2,7 @@
 // their ratings follow.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -6,10 +6,9 @@
 
 #include "electrical/code_note.h"
 #include "electrical/wire_ampacity.h"
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

@@ -2,7 +2,7 @@
 // the THW and the TW groups of insulation types.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

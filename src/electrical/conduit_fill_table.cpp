@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "electrical/code_note.h"
-#include "shell/chrome.h"
-#include "shell/electrical_key_bars.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -60,7 +60,7 @@ std::string ConduitFillLine(const ConduitFillRow& row) {
 
 }  // namespace
 
-Destination ConduitFillTable(Session& s) {
+Destination ConduitFillTableTopic(Session& s) {
   s.console.ClearScreen();
   BlankTopBar(s);
   s.PrintAt(1, 1, kTitle, Slot::BarFg, Slot::BarBg);

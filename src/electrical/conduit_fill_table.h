@@ -2,10 +2,10 @@
 // size allowed in conduit from 1/2 to 3 inches.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 
-Destination ConduitFillTable(Session& s);
+Destination ConduitFillTableTopic(Session& s);
 
 }  // namespace vlx

@@ -2,7 +2,7 @@
 // with lighting loads across one secondary winding.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

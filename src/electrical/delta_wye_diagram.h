@@ -2,7 +2,7 @@
 // and wye on the secondary, for power and lighting.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/chrome.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -41,9 +41,7 @@ constexpr std::string_view kSinglePhaseTitle =
     "                 TYPICAL SINGLE PHASE FULL LOAD MOTOR CURRENTS                  ";
 constexpr std::string_view kSinglePhaseFooter =
     " Ratings conform to National Electric Code 1971 ";
-constexpr std::string_view kSinglePhaseBar =
-    " [M] Electrical menu                                    [ESC] Electronics menu ";
-static_assert(kSinglePhaseTitle.size() == 80 && kSinglePhaseBar.size() == 79);
+static_assert(kSinglePhaseTitle.size() == 80 && kSinglePhaseTableBar.size() == 79);
 
 // One line per motor size, columns HP, 115V, 200V, 230V, 460V, 575V, 2300V
 // and 4160V; the spacing inside each line is the table's layout.
@@ -77,9 +75,7 @@ constexpr std::string_view kThreePhaseHeading =
     " HP      115V      200V      230V       460V      575V      2300V       4160V";
 constexpr std::string_view kThreePhaseFooter =
     "                 Table conforms to National Electric Code 1975";
-constexpr std::string_view kThreePhaseBar =
-    " Press any key for menu                                                      ";
-static_assert(kThreePhaseTitle.size() == 77 && kThreePhaseBar.size() == 77);
+static_assert(kThreePhaseTitle.size() == 77 && kThreePhaseTableBar.size() == 77);
 
 // This screen's rules stop at column 79 whatever the shared rules are.
 const std::string kThreePhaseRule(79, '=');
@@ -90,7 +86,7 @@ void PrintRule(Session& s, int row, std::string_view rule) {
 
 }  // namespace
 
-Destination SinglePhaseMotorTable(Session& s) {
+Destination SinglePhaseMotorTableTopic(Session& s) {
   OpenTopicScreen(s, 1, kSinglePhaseTitle);
   PrintRule(s, 2, s.rules.single_line);
   s.PrintAt(3, 1, " Horsepower");
@@ -106,13 +102,13 @@ Destination SinglePhaseMotorTable(Session& s) {
   }
   PrintRule(s, row, s.rules.single_line);
   s.PrintAt(23, 16, kSinglePhaseFooter, Slot::AccentFg, Slot::AccentBg);
-  ShowKeyBar(s, kSinglePhaseBar, false);
+  ShowKeyBar(s, kSinglePhaseTableBar, false);
   return TopicKeyLoop(
       s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
       OtherKeys::Beep);
 }
 
-Destination ThreePhaseMotorTable(Session& s) {
+Destination ThreePhaseMotorTableTopic(Session& s) {
   s.console.ClearScreen();
   s.PrintAt(1, 1, kThreePhaseTitle, Slot::BarFg, Slot::BarBg);
   s.PrintAt(2, 1, kThreePhaseHeading);
@@ -121,7 +117,7 @@ Destination ThreePhaseMotorTable(Session& s) {
   for (std::string_view line : kThreePhaseLines) s.PrintAt(row++, 1, line);
   PrintRule(s, row, kThreePhaseRule);
   s.PrintAt(24, 1, kThreePhaseFooter, Slot::AccentFg, Slot::AccentBg);
-  ShowKeyBar(s, kThreePhaseBar, false);
+  ShowKeyBar(s, kThreePhaseTableBar, false);
   s.key_choice = s.console.NextKey();
   return Destination::ElectricalMenu;
 }

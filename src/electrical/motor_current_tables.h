@@ -3,13 +3,13 @@
 // values are shown as written, never used as numbers.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 
 // Electrical menu item R.
-Destination SinglePhaseMotorTable(Session& s);
+Destination SinglePhaseMotorTableTopic(Session& s);
 // Electrical menu item S.
-Destination ThreePhaseMotorTable(Session& s);
+Destination ThreePhaseMotorTableTopic(Session& s);
 
 }  // namespace vlx

@@ -3,8 +3,8 @@
 // then give way to the electrical menu in the normal text colours.
 #pragma once
 
-#include "shell/destination.h"
-#include "shell/session.h"
+#include "toolkit/destination.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,7 +2,7 @@
 // also feeding the lighting loads; the third stays unconnected.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-#include "shell/chrome.h"
-#include "shell/electrical_key_bars.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 

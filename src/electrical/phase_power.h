@@ -2,7 +2,7 @@
 // current of a motor, for single-phase and three-phase supplies side by side.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

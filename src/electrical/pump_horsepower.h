@@ -2,7 +2,7 @@
 // head, a liquid's specific gravity and the pump's efficiency.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

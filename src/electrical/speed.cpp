@@ -3,10 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 
@@ -35,11 +34,7 @@ constexpr std::array<std::string_view, 5> kChoices = {
     "4) Find PERCENT SLIP when synchronous and FL RPM are known",
     "5) Find FL RPM when synchronous RPM and percent slip are known",
 };
-constexpr std::string_view kChoiceBar =
-    " [Select]              [M] Electrical menu              [ESC] Electronics menu ";
-constexpr std::string_view kResultBar =
-    " [R] Re-calculate            [M] Electrical menu         [ESC] Electronic menu ";
-static_assert(kChoiceBar.size() == 79 && kResultBar.size() == 79);
+static_assert(kSpeedChoiceBar.size() == 79 && kElectricalResultBarMRight.size() == 79);
 
 constexpr int kColumn = 13;
 constexpr int kFirstRow = 9;
@@ -109,7 +104,7 @@ void ShowChoices(Session& s) {
   }
   s.PrintAt(8, 1, s.rules.double_line, Slot::RuleFg, Slot::RuleBg);
   BlankBottomBar(s);
-  ShowKeyBar(s, kChoiceBar);
+  ShowKeyBar(s, kSpeedChoiceBar);
 }
 
 // Two prompts, the answer on row 13, then the result keys.
@@ -120,7 +115,7 @@ Destination Calculate(Session& s, const SpeedCalculation& calculation) {
   PrintMaskedAt(s, kAnswerRow, kColumn, calculation.mask, calculation.answer(first, second));
   s.console.PutText(calculation.unit);
   BlankBottomBar(s);
-  ShowKeyBar(s, kResultBar);
+  ShowKeyBar(s, kElectricalResultBarMRight);
   return ElectricalResultLoop(s, Destination::Speed, OtherKeys::Beep);
 }
 

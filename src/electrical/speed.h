@@ -3,7 +3,7 @@
 // entered values.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -7,7 +7,7 @@
 
 #include "graphics/diagram.h"
 #include "graphics/graphics_screen.h"
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

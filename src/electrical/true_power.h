@@ -3,7 +3,7 @@
 // resistance.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -7,11 +7,9 @@
 
 #include "electrical/code_note.h"
 #include "electrical/wire_ampacity.h"
-#include "shell/chrome.h"
-#include "shell/double_box.h"
-#include "shell/electrical_key_bars.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -67,7 +65,7 @@ std::vector<std::string> WireSizeTableLines() {
 
 }  // namespace
 
-Destination WireSizeTable(Session& s) {
+Destination WireSizeTableTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
 
   DrawDoubleFrame(s, 18);

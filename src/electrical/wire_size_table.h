@@ -2,10 +2,10 @@
 // their largest currents for the THW group of insulation types.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 
-Destination WireSizeTable(Session& s);
+Destination WireSizeTableTopic(Session& s);
 
 }  // namespace vlx

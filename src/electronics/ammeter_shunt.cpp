@@ -7,23 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "shell/chrome.h"
-#include "shell/double_box.h"
-#include "shell/erase_rows.h"
-#include "shell/number_format.h"
-#include "shell/numbered_choice_screen.h"
-#include "shell/prompts.h"
+#include "numbers/number_format.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle =
     "                           AMMETER SHUNT CALCULATIONS                           ";
-constexpr std::string_view kMeterKindBar =
-    " [Select 1-3]             [M] Electronics menu           [ESC] Electrical menu ";
-constexpr std::string_view kRangeUnitBar =
-    " [Select]               [M] Electronics menu             [ESC] Electrical menu ";
-constexpr std::string_view kContinueBar = " Press any key to continue";
 constexpr std::string_view kResistancePrompt =
     "Please enter internal resistance of meter to be shunted (OHMS):";
 
@@ -31,7 +24,7 @@ constexpr std::array<std::string_view, 3> kMeterKinds = {
     "1) Ammeter to be shunted", "2) Milliammeter to be shunted", "3) Microammeter to be shunted"};
 
 constexpr ChoiceScreen kMeterKindScreen = {
-    1, kTitle, 2, 24, 6, 56, 26, kMeterKinds, kMeterKindBar,
+    1, kTitle, 2, 24, 6, 56, 26, kMeterKinds, kAmmeterKindBar,
 };
 
 // The prompt for the full scale of each meter kind, and where it starts.
@@ -113,7 +106,7 @@ void DrawRangeUnitScreen(Session& s, int offered) {
   DrawDoubleBox(s, 3, 20, 4 + offered, 60);
   for (int i = 0; i < offered; ++i) s.PrintAt(4 + i, 22, kRangeUnits[i].option);
   BlankBottomBar(s);
-  ShowKeyBar(s, kRangeUnitBar);
+  ShowKeyBar(s, kAmmeterRangeBar);
 }
 
 // Asks for the new range until it is not below the full scale of its unit.
@@ -144,7 +137,7 @@ void ShowResult(Session& s, const ShuntCurrents& currents, double shunt) {
                                     currents.NewRange(layout.units.new_range)) +
                          std::string(layout.new_range_unit));
   BlankBottomBar(s);
-  ShowKeyBar(s, kContinueBar);
+  ShowKeyBar(s, kAmmeterContinueBar);
   s.key_choice = s.console.NextKey();
 }
 

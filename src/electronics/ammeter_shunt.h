@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

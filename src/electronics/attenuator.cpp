@@ -6,12 +6,10 @@
 
 #include "electronics/attenuator_design.h"
 #include "electronics/attenuator_diagrams.h"
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/numbered_choice_screen.h"
-#include "shell/prompts.h"
-#include "shell/single_precision.h"
-#include "shell/topic_key_loop.h"
+#include "numbers/single_precision.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -30,7 +28,7 @@ constexpr ChoiceScreen kEntryScreen = {
     .right_column = 60,
     .choice_column = 29,
     .choices = kPadChoices,
-    .key_bar = " [Select 1-4]            [M] Electronic menu             [ESC] Electrical menu ",
+    .key_bar = kAttenuatorPadBar,
 };
 
 // Pad screen titles, in the order of PadType.

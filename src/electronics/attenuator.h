@@ -2,8 +2,8 @@
 // shown as a schematic with the resistor values.
 #pragma once
 
-#include "shell/destination.h"
-#include "shell/session.h"
+#include "toolkit/destination.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

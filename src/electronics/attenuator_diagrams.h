@@ -3,7 +3,7 @@
 #pragma once
 
 #include "electronics/attenuator_design.h"
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

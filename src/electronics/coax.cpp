@@ -4,11 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/accent_value.h"
-#include "shell/prompts.h"
-#include "shell/recalculate_prompt.h"
-#include "shell/single_precision.h"
-#include "shell/topic_key_loop.h"
+#include "numbers/single_precision.h"
+#include "toolkit/asking.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

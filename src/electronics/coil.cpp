@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "shell/accent_value.h"
-#include "shell/prompts.h"
-#include "shell/recalculate_prompt.h"
+#include "toolkit/asking.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -35,7 +34,7 @@ double CoilTurnsFor(double inductance, double radius, double length) {
   return std::sqrt((length * 10 + radius * 9) * inductance / (radius * radius));
 }
 
-Destination CoilInductanceScreen(Session& s) {
+Destination CoilInductanceTopic(Session& s) {
   DrawHeading(s, "                             CALCULATE INDUCTANCE");
   const double radius = AskNumber(s, {3, kPromptColumn, "Enter COIL RADIUS in inches: "});
   const double length = AskNumber(s, {5, kPromptColumn, "Enter COIL LENGTH in inches: "});
@@ -47,7 +46,7 @@ Destination CoilInductanceScreen(Session& s) {
   return RecalculateOrMenu(s, Destination::CoilInductance);
 }
 
-Destination CoilTurnsScreen(Session& s) {
+Destination CoilTurnsTopic(Session& s) {
   DrawHeading(s, "CALCULATE REQUIRED NO. OF TURNS FOR A SINGLE LAYER COIL FOR A GIVEN INDUCTANCE");
   const double inductance =
       AskNumber(s, {4, kPromptColumn, "Enter inductance in microhenries: "});

@@ -2,7 +2,7 @@
 // microhenries: L = N^2 r^2 / (9 r + 10 l), and the same solved for N.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 
@@ -12,8 +12,8 @@ double CoilInductanceOf(double radius, double length, double turns);
 double CoilTurnsFor(double inductance, double radius, double length);
 
 // Item O of the electronics menu: inductance from the coil's dimensions.
-Destination CoilInductanceScreen(Session& s);
+Destination CoilInductanceTopic(Session& s);
 // Item P of the electronics menu: turns for a known inductance.
-Destination CoilTurnsScreen(Session& s);
+Destination CoilTurnsTopic(Session& s);
 
 }  // namespace vlx

@@ -3,16 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
-constexpr std::string_view kSelectionBar =
-    "[Select 1 or 2]           [M] Electronics menu           [ESC] Electrical menu ";
 
 // log10 of a ratio, or NaN for a ratio whose logarithm does not exist.
 double LogOfRatio(double numerator, double denominator) {
@@ -28,7 +25,7 @@ void ShowSelection(Session& s) {
   s.PrintAt(3, 25, "1) Voltage or Current gain/loss");
   s.PrintAt(4, 25, "2) Power gain/loss");
   s.PrintAt(6, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
-  ShowKeyBar(s, kSelectionBar);
+  ShowKeyBar(s, kDecibelChoiceBar);
 }
 
 double AskLevelRatio(Session& s) {

@@ -1,7 +1,7 @@
 // Decibels from a ratio of voltages or currents, or of powers.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,19 +2,15 @@
 
 #include <string_view>
 
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle =
     "                  DESIGN CONSTANT VOLTAGE LOUDSPEAKER CIRCUIT                   ";
-constexpr std::string_view kResultBar =
-    " [R] Re calculate           [M] Electronics menu          [ESC] Electrical menu";
 
 bool IsLineVoltage(double volts) { return volts == 25 || volts == 70; }
 
@@ -58,7 +54,7 @@ Destination LoudspeakerTopic(Session& s) {
   s.PrintAt(7, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
   const TapMarking marking = AskMarking(s);
   ShowTap(s, SpeakerTap(line_volts, amplifier_watts, speakers, marking), marking);
-  ShowKeyBar(s, kResultBar, false);
+  ShowKeyBar(s, kLoudspeakerResultBar, false);
   return ElectronicsResultLoop(s, Destination::Loudspeaker, OtherKeys::Beep);
 }
 

@@ -3,7 +3,7 @@
 // are marked with.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

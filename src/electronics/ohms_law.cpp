@@ -3,10 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/tab_prompt.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

@@ -1,7 +1,7 @@
 // The total of up to sixteen resistors in parallel, kept as a running total.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -1,16 +1,14 @@
 #include "electronics/resistor_color_code.h"
 
-#include "shell/chrome.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle =
     "                              RESISTOR COLOR CODES                              ";
-constexpr std::string_view kKeyBar =
-    " [M] Electronics menu                                    [ESC] Electrical menu ";
 
 // The chart flows down from row 3 in the text colours: each full-width rule
 // moves to the next row by itself, so a rule and an end of line leave a gap.
@@ -35,7 +33,7 @@ void WriteChart(Session& s) {
 Destination ResistorColorCodeTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
   WriteChart(s);
-  ShowKeyBar(s, kKeyBar);
+  ShowKeyBar(s, kColorCodeBar);
   return TopicKeyLoop(s,
                       {{'M', Destination::ElectronicsMenu}, {kEscKey, Destination::ElectricalMenu}},
                       OtherKeys::Ignore);

@@ -3,18 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/chrome.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle =
     "                            FIND RESONANT FREQUENCY                             ";
-constexpr std::string_view kKeyBar =
-    " [R] Re calculate          [M] Electronics menu           [ESC] Electrical menu";
 
 // The rounded two pi the calculation has always used.
 constexpr double kRoundedTwoPi = 6.28;
@@ -40,7 +37,7 @@ Destination ResonanceTopic(Session& s) {
   s.console.PutText(" kHz");
   PrintMaskedAt(s, 12, 24, "        or          ###,.######", hz / kMicro);
   s.console.PutText(" MHz");
-  ShowKeyBar(s, kKeyBar);
+  ShowKeyBar(s, kResonanceResultBar);
   return ElectronicsResultLoop(s, Destination::Resonance, OtherKeys::Ignore);
 }
 

@@ -1,7 +1,7 @@
 // The resonant frequency of an inductance and a capacitance.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/erase_rows.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
+#include "numbers/number_format.h"
+#include "toolkit/asking.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

@@ -2,7 +2,7 @@
 // telemetry signal that drives it, for seven signal types.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/erase_rows.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 
@@ -18,8 +16,7 @@ const TemperatureScreen kElectronicsTemperatureScreen = {
     .choice_bg = Slot::TextBg,
     .rule_fg = Slot::TextFg,
     .rule_bg = Slot::TextBg,
-    .selection_bar =
-        " [Select 1 or 2]          [M] Electronic menu            [ESC] Electrical menu ",
+    .selection_bar = kElectronicsTemperatureChoiceBar,
     .result_bar = kElectronicsResultBar,
     .celsius_mask = "Centigrade temperature= ####.##",
     .fahrenheit_mask = "Temperature= ####.##",
@@ -33,8 +30,7 @@ const TemperatureScreen kElectricalTemperatureScreen = {
     .choice_bg = Slot::AccentBg,
     .rule_fg = Slot::RuleFg,
     .rule_bg = Slot::RuleBg,
-    .selection_bar =
-        " [Select 1 or 2]           [M] Electrical menu           [ESC] Electronic menu ",
+    .selection_bar = kElectricalTemperatureChoiceBar,
     .result_bar = kElectricalResultBar,
     .celsius_mask = "Centigrade temperature= ####,.##",
     .fahrenheit_mask = "Temperature= ####,.##",

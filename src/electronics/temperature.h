@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "shell/color_scheme.h"
-#include "shell/session.h"
+#include "toolkit/color_scheme.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -6,12 +6,9 @@
 
 #include "electronics/timer555_design.h"
 #include "electronics/timer555_diagram.h"
-#include "shell/choice_screen.h"
-#include "shell/chrome.h"
-#include "shell/erase_rows.h"
-#include "shell/numbered_choice_screen.h"
-#include "shell/prompts.h"
-#include "shell/topic_key_loop.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
@@ -27,10 +24,8 @@ constexpr ChoiceScreen kEntryScreen = {
     .right_column = 60,
     .choice_column = 21,
     .choices = kModes,
-    .key_bar = " Select [M] or [A]         [E] Electronics menu          [ESC] Electrical menu ",
+    .key_bar = kTimer555ModeBar,
 };
-constexpr std::string_view kMonostableQuestion = " Change any Values ? (Y/N)";
-constexpr std::string_view kAstableQuestion = " Do you want to re-calculate ? (Y/N)";
 
 constexpr double kMinimumDelaySeconds = 0.001;
 constexpr double kMinimumCapacitanceUf = 0.001;
@@ -81,7 +76,7 @@ Destination RunMonostable(Session& s) {
   s.console.EndLine();
   BlankBottomBar(s);
   s.console.SetCursorVisible(true);
-  ShowKeyBar(s, kMonostableQuestion, false);
+  ShowKeyBar(s, kMonostableChangeBar, false);
   return AnswerResultQuestion(s, values);
 }
 
@@ -113,7 +108,7 @@ Destination RunAstable(Session& s) {
   PrintMaskedAt(s, s.console.CursorRow(), 30, "RB= ########.####", values.rb_k);
   s.console.PutText(" K Ohms");
   BlankBottomBar(s);
-  ShowKeyBar(s, kAstableQuestion);
+  ShowKeyBar(s, kAstableAgainBar);
   return AnswerResultQuestion(s, values);
 }
 

@@ -2,8 +2,8 @@
 // with a schematic of the result.
 #pragma once
 
-#include "shell/destination.h"
-#include "shell/session.h"
+#include "toolkit/destination.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/round_half_up.h"
-#include "shell/single_precision.h"
+#include "numbers/round_half_up.h"
+#include "numbers/single_precision.h"
 
 namespace vlx {
 

@@ -6,7 +6,7 @@
 
 #include "graphics/diagram.h"
 #include "graphics/graphics_mode.h"
-#include "shell/number_format.h"
+#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {

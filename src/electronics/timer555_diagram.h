@@ -2,7 +2,7 @@
 // designed values written beside it.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -2,7 +2,7 @@
 // secondaries, and what each secondary usually feeds.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

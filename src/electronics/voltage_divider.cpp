@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/prompts.h"
-#include "shell/recalculate_prompt.h"
+#include "toolkit/asking.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {

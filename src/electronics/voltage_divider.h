@@ -2,7 +2,7 @@
 // R2 from the tap to ground, with a bleeder current of a tenth of the load.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -7,26 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include "shell/chrome.h"
-#include "shell/erase_rows.h"
-#include "shell/number_format.h"
-#include "shell/number_parse.h"
-#include "shell/numbered_choice_screen.h"
-#include "shell/prompts.h"
+#include "numbers/number_format.h"
+#include "numbers/number_parse.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle = "CALCULATE VOLTMETER MULTIPLIER RESISTOR";
-constexpr std::string_view kSelectBar =
-    " [Select 1-2]            [M] Electronics menu            [ESC] Electrical menu ";
-constexpr std::string_view kContinueBar = " [Press any key to continue] ";
 
 constexpr std::array<std::string_view, 2> kMeterKinds = {"1) Milliammeter to be used",
                                                          "2) Microammeter to be used"};
 
 constexpr ChoiceScreen kSelectionScreen = {
-    21, kTitle, 2, 25, 5, 55, 27, kMeterKinds, kSelectBar,
+    21, kTitle, 2, 25, 5, 55, 27, kMeterKinds, kVoltmeterKindBar,
 };
 
 // The full-scale current of a meter kind: its prompt and how many of its
@@ -77,7 +73,7 @@ Destination VoltmeterMultiplierTopic(Session& s) {
                 " Ohms");
   s.console.EndLine();
   BlankBottomBar(s);
-  ShowKeyBar(s, kContinueBar);
+  ShowKeyBar(s, kVoltmeterContinueBar);
   s.key_choice = s.console.NextKey();
   return Destination::VoltmeterMultiplier;
 }

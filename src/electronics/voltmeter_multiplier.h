@@ -2,7 +2,7 @@
 // a voltmeter of a chosen full-scale voltage.
 #pragma once
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -4,23 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "shell/chrome.h"
-#include "shell/erase_rows.h"
-#include "shell/number_format.h"
-#include "shell/prompts.h"
-#include "shell/round_half_up.h"
-#include "shell/single_precision.h"
-#include "shell/topic_key_loop.h"
-#include "shell/topic_screen.h"
+#include "numbers/number_format.h"
+#include "numbers/round_half_up.h"
+#include "numbers/single_precision.h"
+#include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
+#include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
 
 constexpr std::string_view kTitle = "ZENER DIODE VOLTAGE REGULATOR DESIGN";
-constexpr std::string_view kOpeningBar =
-    " [Any other key to cont.]      [M] Electronics menu      [ESC] Electrical menu ";
-constexpr std::string_view kResultBar =
-    " [R] Re calculate           [M] Electronics menu         [ESC] Electrical menu ";
 constexpr std::string_view kVinMinPrompt =
     "Enter Minimum D.C. input voltage (Must exceed voltage of zener diode): ";
 constexpr std::string_view kVinMaxPrompt =
@@ -31,7 +25,7 @@ constexpr int kLastEntryRow = 13;
 // The opening screen: title bar and a key bar asking whether to go on.
 void DrawOpening(Session& s) {
   OpenTopicScreen(s, 23, kTitle);
-  ShowKeyBar(s, kOpeningBar);
+  ShowKeyBar(s, kZenerOpeningBar);
 }
 
 // Row 25 blanked in the text colours, cursor hidden.
@@ -127,7 +121,7 @@ Destination ZenerTopic(Session& s) {
   if (UpperCase(s.key_choice) == "M") return Destination::ElectronicsMenu;
   ShowDesign(s, AskForDesign(s));
   BlankBottomBar(s);
-  ShowKeyBar(s, kResultBar);
+  ShowKeyBar(s, kZenerResultBar);
   return ElectronicsResultLoop(s, Destination::Zener, OtherKeys::Ignore);
 }
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/frame.h"
+#include "console/surface_printer.h"
 #include "graphics/pen_position.h"
-#include "shell/frame.h"
-#include "shell/surface_printer.h"
 
 namespace vlx {
 

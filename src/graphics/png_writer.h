@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/frame.h"
+#include "console/frame.h"
 
 namespace vlx {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "shell/frame.h"
+#include "console/frame.h"
 
 namespace vlx {
 

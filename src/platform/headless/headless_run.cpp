@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "places/program.h"
 #include "platform/cp437.h"
-#include "shell/program.h"
 
 namespace vlx {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/session.h"
+#include "toolkit/session.h"
 
 namespace vlx {
 

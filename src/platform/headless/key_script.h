@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace vlx {
 

@@ -7,10 +7,10 @@
 
 #include <array>
 
+#include "console/frame.h"
 #include "platform/terminal/color_mapping.h"
 #include "platform/terminal/color_pairs.h"
 #include "platform/terminal/terminal_charset.h"
-#include "shell/frame.h"
 
 namespace vlx {
 

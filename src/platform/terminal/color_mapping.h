@@ -9,7 +9,7 @@
 
 #include <curses.h>
 
-#include "shell/frame.h"
+#include "console/frame.h"
 
 namespace vlx {
 

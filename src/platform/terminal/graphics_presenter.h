@@ -4,8 +4,8 @@
 // curses has sent its cells, write the picture straight to the terminal.
 #pragma once
 
+#include "console/frame.h"
 #include "platform/terminal/cell_painter.h"
-#include "shell/frame.h"
 
 namespace vlx {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace vlx {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/frame.h"
+#include "console/frame.h"
 
 namespace vlx {
 

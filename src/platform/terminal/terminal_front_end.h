@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/platform.h"
 #include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/terminal_clock.h"
 #include "platform/terminal/terminal_display.h"
@@ -12,7 +13,6 @@
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_speaker.h"
-#include "shell/platform.h"
 
 namespace vlx {
 

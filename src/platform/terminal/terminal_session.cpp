@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/frame.h"
 #include "platform/terminal/terminal_environment.h"
 #include "platform/terminal/terminal_write.h"
-#include "shell/frame.h"
 
 namespace vlx {
 namespace {

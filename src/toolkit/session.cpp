@@ -1,0 +1,34 @@
+#include "toolkit/session.h"
+
+namespace vlx {
+
+Session::Session(Platform& platform, const TopicTable& topics, SessionOptions session_options)
+    : console(platform), options(std::move(session_options)), topics_(topics) {
+  console.TakeBarColorsFrom(scheme);
+}
+
+Destination Session::ActiveMenuPlace() const {
+  return active_menu == 2 ? Destination::ElectricalMenu : Destination::ElectronicsMenu;
+}
+
+void Session::Use(Slot foreground, Slot background) {
+  console.SetColors(ColorNumber(scheme[foreground]), ColorNumber(scheme[background]));
+}
+
+void Session::UseBlinking(Slot foreground, Slot background) {
+  console.SetColors(ColorNumber(scheme[foreground]) | 16, ColorNumber(scheme[background]));
+}
+
+void Session::PrintAt(int row, int column, std::string_view text) {
+  console.MoveCursor(row, column);
+  console.PutText(text);
+}
+
+void Session::PrintAt(int row, int column, std::string_view text, Slot foreground,
+                      Slot background) {
+  Use(foreground, background);
+  PrintAt(row, column, text);
+  Use(Slot::TextFg, Slot::TextBg);
+}
+
+}  // namespace vlx
