@@ -29,7 +29,7 @@ TEST_P(ColorSetupPresetTest, WritesTheFileAndRedrawsTheMenuInTheNewColours) {
   EXPECT_EQ(s.At(10, 4).bg, ColorNumber(scheme[Slot::TextBg]));
   EXPECT_EQ(s.At(1, 32).bg, ColorNumber(scheme[Slot::BarBg]));
   // Frames name the new bar colours, for front ends without colours.
-  const BarColors bars = s.run->console().Snapshot().bars;
+  const BarColors bars = s.session().machine.CurrentFrame().bars;
   EXPECT_EQ(bars.fg, ColorNumber(scheme[Slot::BarFg]));
   EXPECT_EQ(bars.bg, ColorNumber(scheme[Slot::BarBg]));
   EXPECT_EQ(ColorFileText(scheme), c.file);

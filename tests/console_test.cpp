@@ -5,15 +5,12 @@
 #include <string>
 #include <ostream>
 
-#include "headless_fixture.h"
-#include "platform/headless/headless_platform.h"
 
 namespace vlx {
 namespace {
 
 class ConsoleTest : public ::testing::Test {
  protected:
-  explicit ConsoleTest(std::vector<Key> keys = {}) : platform_(std::move(keys)), console_(platform_.platform) {}
 
   std::string RowText(int row) {
     std::string text;
@@ -25,8 +22,8 @@ class ConsoleTest : public ::testing::Test {
     EXPECT_EQ(console_.CursorColumn(), column);
   }
 
-  HeadlessPlatform platform_;
-  Console console_;
+  int bells_ = 0;
+  Console console_{[this] { ++bells_; }};
 };
 
 TEST_F(ConsoleTest, FullRuleThenEndLineLeavesOneEmptyRow) {
@@ -172,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsoleTest, BellBeepsAndFormFeedClears) {
   console_.PutText("abc\x07");
-  EXPECT_EQ(platform_.speaker.Beeps(), 1);
+  EXPECT_EQ(bells_, 1);
   EXPECT_EQ(console_.At(1, 4).code, ' ');
   console_.SetColors(14, 4);
   console_.MoveCursor(7, 7);
@@ -217,70 +214,33 @@ TEST_F(ConsoleTest, RecordedPlacesAreBlankedWhereScrollingMovedThem) {
   ExpectCursor(24, 1);
 }
 
-class ConsoleKeysTest : public ConsoleTest {
- protected:
-  ConsoleKeysTest() : ConsoleTest(testing::Keys("<F1><F1>x")) {}
-};
-
-TEST_F(ConsoleKeysTest, PollKeyGivesScanCodeWaitKeyOnlyZero) {
-  EXPECT_EQ(console_.PollKey(), std::string("\0;", 2));
-  EXPECT_EQ(console_.WaitKey(), '\0');
-  EXPECT_EQ(console_.WaitKey(), 'x');
-  EXPECT_EQ(console_.PollKey(), "");
+TEST_F(ConsoleTest, TakeBackStepsOntoAPendingWrapAndOverTheRowStart) {
+  console_.MoveCursor(24, 80);
+  console_.PutText("z");  // the wrap is pending on the cell just written
+  console_.TakeBack();
+  EXPECT_EQ(console_.At(24, 80).code, ' ');
+  ExpectCursor(24, 80);
+  console_.MoveCursor(6, 80);
+  console_.PutText("y");  // wraps at once to row 7, column 1
+  console_.TakeBack();
+  EXPECT_EQ(console_.At(6, 80).code, ' ');
+  ExpectCursor(6, 80);
 }
 
-struct ReadLineCase {
-  const char* name;
-  const char* keys;
-  std::string result;
-  std::string echo;  // what row 1 shows from the start column on
-  friend void PrintTo(const ReadLineCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ReadLineTest : public ::testing::TestWithParam<ReadLineCase> {};
-
-TEST_P(ReadLineTest, EditsAndEchoes) {
-  const ReadLineCase c = GetParam();
-  HeadlessPlatform platform(testing::Keys(c.keys));
-  Console console(platform.platform);
-  console.SetCursorVisible(false);
-  console.MoveCursor(1, 5);
-  EXPECT_EQ(console.ReadLine(false), c.result);
-  std::string shown;
-  for (int column = 5; column < 5 + static_cast<int>(c.echo.size()); ++column) {
-    shown += static_cast<char>(console.At(1, column).code);
-  }
-  EXPECT_EQ(shown, c.echo);
-  EXPECT_FALSE(console.CursorVisible());
+TEST(ConsoleWithoutBell, BellCodeWritesNothing) {
+  Console console;
+  console.PutText("a\x07");
+  EXPECT_EQ(console.At(1, 2).code, ' ');
+  EXPECT_EQ(console.CursorColumn(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ReadLineTest,
-    ::testing::Values(ReadLineCase{"Plain", "abc<Enter>", "abc", "abc "},
-                      ReadLineCase{"Backspace", "ab<BS>c<Enter>", "ac", "ac  "},
-                      ReadLineCase{"LeftArrowErases", "ab<Left><Enter>", "a", "a  "},
-                      ReadLineCase{"BackspaceWhenEmpty", "<BS><BS>x<Enter>", "x", "x "},
-                      ReadLineCase{"EscErasesAll", "abc<Esc>d<Enter>", "d", "d   "},
-                      ReadLineCase{"KeyWithoutCharacter", "<F1>a<Enter>", std::string("\0a", 2),
-                                   std::string("\0a", 2)}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReadLine, TakesAtMost255CharactersAndEndsTheLineWhenAsked) {
-  HeadlessPlatform platform(testing::Keys(std::string(300, '7') + "<Enter>"));
-  Console console(platform.platform);
-  console.MoveCursor(3, 1);
-  EXPECT_EQ(console.ReadLine(true), std::string(255, '7'));
-  EXPECT_EQ(console.CursorRow(), 7);  // 255 characters fill rows 3 to 6
-  EXPECT_EQ(console.CursorColumn(), 1);
-}
-
-TEST(ReadLine, WithoutEndLineTheCursorStaysBehindTheText) {
-  HeadlessPlatform platform(testing::Keys("s<Enter>"));
-  Console console(platform.platform);
-  console.MoveCursor(1, 34);
-  console.ReadLine(false);
-  EXPECT_EQ(console.CursorRow(), 1);
-  EXPECT_EQ(console.CursorColumn(), 35);
+TEST(ConsoleSnapshot, CarriesTheBarColoursGiven) {
+  Console console;
+  console.PutText("x");
+  const Frame frame = console.Snapshot({15, 12});
+  EXPECT_EQ(frame.bars, (BarColors{15, 12}));
+  EXPECT_EQ(frame.cells[0][0].code, 'x');
+  EXPECT_FALSE(frame.graphics);
 }
 
 }  // namespace

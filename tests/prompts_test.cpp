@@ -21,7 +21,7 @@ Destination AskProbe(Session& s, const Reask& reask) {
   s.console.ClearScreen();
   s.PrintAt(5, 1, "*");
   accepted.push_back(AskUntil(s, {5, 10, "Value: "}, Above(0), reask));
-  s.console.NextKey();
+  WaitForAnyKey(s);
   return Destination::ElectronicsMenu;
 }
 
@@ -37,7 +37,7 @@ Destination FollowingRowsProbe(Session& s) {
   accepted.push_back(AskNumber(s, {3, 20, "First: "}));
   accepted.push_back(AskUntil(s, {0, 20, "Second: "}, AtLeast(1), Reask::NextRow()));
   accepted.push_back(AskNumberAfterTab(s, 20, "Third: "));
-  s.console.NextKey();
+  WaitForAnyKey(s);
   return Destination::ElectronicsMenu;
 }
 

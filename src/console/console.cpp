@@ -1,22 +1,18 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vlx {
 namespace {
 
 constexpr int kLastScrollRow = 24;
-constexpr int kMaxLineInput = 255;
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr unsigned char kLeftArrowScan = 75;
 
 bool IsTabStop(int column) { return column % 8 == 1; }
 
 }  // namespace
 
-Console::Console(Platform& platform) : platform_(platform) { ClearScreen(); }
+Console::Console(std::function<void()> bell) : bell_(std::move(bell)) { ClearScreen(); }
 
 void Console::ClearScreen() {
   const Cell blank{32, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
@@ -48,7 +44,7 @@ void Console::PutText(std::string_view text) {
 void Console::WriteCode(unsigned char code) {
   switch (code) {
     case 7:
-      Beep();
+      if (bell_) bell_();
       return;
     case 9:
       Tab();
@@ -180,37 +176,6 @@ void Console::TabTo(int column) {
   while (cursor_.column < column) DrawGlyph(' ');
 }
 
-void Console::Beep() { platform_.speaker.Beep(); }
-
-void Console::Delay(double seconds) {
-  Present();
-  platform_.clock.Sleep(seconds);
-}
-
-double Console::TimeOfDay() { return platform_.clock.TimeOfDay(); }
-
-namespace {
-std::string KeyText(const Key& key) {
-  if (key.character != 0) return std::string(1, static_cast<char>(key.character));
-  return std::string{'\0', static_cast<char>(key.scan)};
-}
-}  // namespace
-
-std::string Console::PollKey() {
-  const auto key = platform_.keyboard.Poll();
-  return key ? KeyText(*key) : std::string();
-}
-
-std::string Console::NextKey() {
-  Present();
-  return KeyText(platform_.keyboard.Wait());
-}
-
-char Console::WaitKey() {
-  Present();
-  return static_cast<char>(platform_.keyboard.Wait().character);
-}
-
 // One column back: onto a pending-wrap cell, or to column 80 of the row above.
 void Console::StepBack() {
   if (wrap_pending_) {
@@ -223,65 +188,22 @@ void Console::StepBack() {
   }
 }
 
-// Takes back the last echoed character: back, a blank, back again.
-void Console::EraseBack() {
+void Console::TakeBack() {
   StepBack();
   DrawGlyph(' ');
   StepBack();
 }
 
-std::string Console::ReadLine(bool end_line_after) {
-  const bool was_visible = cursor_.visible;
-  cursor_.visible = true;
-  std::string line;
-  for (;;) {
-    const std::string key = NextKey();
-    const bool left_arrow = key.size() == 2 && static_cast<unsigned char>(key[1]) == kLeftArrowScan;
-    if (key[0] == kEnter) break;
-    if (key[0] == kBackspace || left_arrow) {
-      if (!line.empty()) {
-        line.pop_back();
-        EraseBack();
-      }
-    } else if (key[0] == kEsc) {
-      while (!line.empty()) {
-        line.pop_back();
-        EraseBack();
-      }
-    } else if (line.size() < kMaxLineInput) {
-      line += key[0];
-      WriteCode(static_cast<unsigned char>(key[0]));
-    }
-  }
-  if (end_line_after) EndLine();
-  cursor_.visible = was_visible;
-  return line;
-}
-
 void Console::AttachSurface(SurfacePrinter* surface) { surface_ = surface; }
 
-Frame Console::Snapshot() const {
+Frame Console::Snapshot(BarColors bars) const {
   Frame frame;
   frame.cells = cells_;
   frame.cursor = cursor_;
-  if (scheme_ != nullptr) {
-    // Clamped as SetColors clamps what the bars are drawn in.
-    frame.bars = {static_cast<std::uint8_t>(std::clamp(ColorNumber((*scheme_)[Slot::BarFg]), 0, 31)),
-                  static_cast<std::uint8_t>(std::clamp(ColorNumber((*scheme_)[Slot::BarBg]), 0, 15))};
-  }
+  frame.bars = bars;
   frame.graphics = surface_ != nullptr;
   if (surface_ != nullptr) surface_->DescribeInto(frame);
   return frame;
-}
-
-void Console::Present() { platform_.display.Present(Snapshot()); }
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
 }
 
 }  // namespace vlx

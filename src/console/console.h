@@ -1,19 +1,17 @@
 // The console: 25 rows x 80 columns of code page 437 cells, a cursor and
 // the current colour pair, with every rule of writing, wrapping, scrolling,
 // tabbing and control characters. Rows and columns are 1-based. Rows 1-24
-// scroll; row 25 never does. Keys, beeps and time pass through here to the
-// platform, and the grid is handed to the display whenever the program waits.
+// scroll; row 25 never does. The console knows no keyboard or display: it
+// rings a bell it is given, and whoever presents takes Snapshot().
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "console/frame.h"
 #include "console/surface_printer.h"
-#include "platform/platform.h"
-#include "toolkit/color_scheme.h"
 
 namespace vlx {
 
@@ -29,7 +27,8 @@ using DrawnPlaces = std::vector<DrawnPlace>;
 
 class Console {
  public:
-  explicit Console(Platform& platform);
+  // bell is rung by the control code 7; without one that code does nothing.
+  explicit Console(std::function<void()> bell = {});
 
   // Blanks all 25 rows in the current colours; cursor to row 1, column 1.
   void ClearScreen();
@@ -45,6 +44,9 @@ class Console {
   void EndLine();
   // Writes blanks up to column n, on the next row if already at or past it.
   void TabTo(int column);
+  // Takes back the glyph before the cursor: a step back (onto a pending-wrap
+  // cell, or to column 80 of the row above), a blank, a step back again.
+  void TakeBack();
 
   // While places is set, the place of every glyph drawn is added to it
   // (once per place); nullptr stops the recording.
@@ -57,27 +59,6 @@ class Console {
   // A pending wrap reports column 80, the cell last written.
   int CursorColumn() const { return cursor_.column; }
   bool CursorVisible() const { return cursor_.visible; }
-  int Foreground() const { return fg_; }
-  int Background() const { return bg_; }
-
-  void Beep();
-  // Waits, showing the screen first; keys typed meanwhile stay queued.
-  void Delay(double seconds);
-  double TimeOfDay();
-
-  // Returns at once: "" when no key waits, one character, or character 0
-  // followed by the scan code for a key without a character.
-  std::string PollKey();
-  // Blocks like a loop over PollKey until a key arrives; same result.
-  std::string NextKey();
-  // Blocks for a key and gives only its character (0 for keys without one).
-  char WaitKey();
-  // The plain line input: echoes at the cursor, Backspace and the left arrow
-  // take back one character, Esc takes back all, Enter ends; at most 255.
-  std::string ReadLine(bool end_line_after);
-
-  // Frames name the bar colours of scheme, which must outlive the console.
-  void TakeBarColorsFrom(const ColorScheme& scheme) { scheme_ = &scheme; }
 
   // Routes printing and clearing to a graphics surface (nullptr: text again).
   void AttachSurface(SurfacePrinter* surface);
@@ -85,9 +66,8 @@ class Console {
 
   const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
   const CellGrid& Cells() const { return cells_; }
-  Frame Snapshot() const;
-  // Hands the current frame to the display.
-  void Present();
+  // The frame with bars named in the colours given.
+  Frame Snapshot(BarColors bars = {}) const;
 
  private:
   void WriteCode(unsigned char code);
@@ -96,10 +76,9 @@ class Console {
   void ScrollUp();
   void Tab();
   void StepBack();
-  void EraseBack();
   void Record(int row, int column);
 
-  Platform& platform_;
+  std::function<void()> bell_;
   CellGrid cells_{};
   CursorState cursor_{};
   bool wrap_pending_ = false;
@@ -108,10 +87,6 @@ class Console {
   SurfacePrinter* surface_ = nullptr;
   std::int64_t scrolls_ = 0;
   DrawnPlaces* recording_ = nullptr;
-  const ColorScheme* scheme_ = nullptr;
 };
-
-// The text with a to z replaced by A to Z.
-std::string UpperCase(std::string_view text);
 
 }  // namespace vlx

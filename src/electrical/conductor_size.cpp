@@ -49,7 +49,7 @@ Destination ConductorSizeTopic(Session& s) {
   ShowCodeNote(s);
 
   ShowKeyBar(s, kElectricalResultBar);
-  return ElectricalResultLoop(s, Destination::ConductorSize, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::ConductorSize, kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

@@ -75,9 +75,9 @@ Destination ConduitFillTableTopic(Session& s) {
   ShowCodeNote(s);
   BlankBottomBar(s);
   ShowKeyBar(s, kElectricalTableBar, false);
-  return TopicKeyLoop(
-      s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
-      OtherKeys::Beep);
+  return WaitForPlace(
+      s, {{Key::Char('M'), Destination::ElectricalMenu}, {kEsc, Destination::ElectronicsMenu}},
+      kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

@@ -103,9 +103,9 @@ Destination SinglePhaseMotorTableTopic(Session& s) {
   PrintRule(s, row, s.rules.single_line);
   s.PrintAt(23, 16, kSinglePhaseFooter, Slot::AccentFg, Slot::AccentBg);
   ShowKeyBar(s, kSinglePhaseTableBar, false);
-  return TopicKeyLoop(
-      s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
-      OtherKeys::Beep);
+  return WaitForPlace(
+      s, {{Key::Char('M'), Destination::ElectricalMenu}, {kEsc, Destination::ElectronicsMenu}},
+      kBeepAtOtherKeys);
 }
 
 Destination ThreePhaseMotorTableTopic(Session& s) {
@@ -118,7 +118,7 @@ Destination ThreePhaseMotorTableTopic(Session& s) {
   PrintRule(s, row, kThreePhaseRule);
   s.PrintAt(24, 1, kThreePhaseFooter, Slot::AccentFg, Slot::AccentBg);
   ShowKeyBar(s, kThreePhaseTableBar, false);
-  s.key_choice = s.console.NextKey();
+  WaitForAnyKey(s);
   return Destination::ElectricalMenu;
 }
 

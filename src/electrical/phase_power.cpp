@@ -51,7 +51,7 @@ Destination WattsTopic(Session& s) {
 
   BlankBottomBar(s);
   ShowKeyBar(s, kElectricalResultBarMLeft);
-  return ElectricalResultLoop(s, Destination::Watts, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::Watts, kBeepAtOtherKeys);
 }
 
 Destination AmpsTopic(Session& s) {
@@ -72,7 +72,7 @@ Destination AmpsTopic(Session& s) {
                 ThreePhaseAmps(horsepower, volts, power_factor, efficiency));
 
   ShowKeyBar(s, kElectricalResultBarMRight);
-  return ElectricalResultLoop(s, Destination::Amps, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::Amps, kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

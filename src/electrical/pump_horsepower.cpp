@@ -40,7 +40,7 @@ Destination PumpHorsepowerTopic(Session& s) {
   ShowHorsepower(s, RequiredPumpHorsepower(gallons, head, gravity, efficiency));
 
   ShowKeyBar(s, kElectricalResultBarMLeft);
-  return ElectricalResultLoop(s, Destination::PumpHorsepower, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::PumpHorsepower, kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

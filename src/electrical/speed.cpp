@@ -116,17 +116,17 @@ Destination Calculate(Session& s, const SpeedCalculation& calculation) {
   s.console.PutText(calculation.unit);
   BlankBottomBar(s);
   ShowKeyBar(s, kElectricalResultBarMRight);
-  return ElectricalResultLoop(s, Destination::Speed, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::Speed, kBeepAtOtherKeys);
 }
 
 }  // namespace
 
 Destination SpeedTopic(Session& s) {
   ShowChoices(s);
-  const char key = WaitForChoice(s, "12345M\x1b", OtherKeys::Beep);
-  if (key == kEscKey) return Destination::ElectronicsMenu;
-  if (key == 'M') return Destination::ElectricalMenu;
-  return Calculate(s, kCalculations[key - '1']);
+  const Outcome choice = ChooseNumbered(
+      s, 5, {Destination::ElectricalMenu, Destination::ElectronicsMenu}, kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&choice)) return *leave;
+  return Calculate(s, kCalculations[std::get<int>(choice) - 1]);
 }
 
 }  // namespace vlx

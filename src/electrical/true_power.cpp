@@ -37,7 +37,7 @@ void ShowPowers(Session& s, const PowerOfLoad& power) {
 
 // The blinking message shown instead of results.
 void ShowEntryError(Session& s) {
-  s.console.Beep();
+  s.machine.Beep();
   s.console.SetCursorVisible(false);
   s.UseBlinking(Slot::TextFg, Slot::TextBg);
   s.PrintAt(15, 34, "Entry Error");
@@ -69,7 +69,7 @@ Destination TruePowerTopic(Session& s) {
 
   BlankBottomBar(s);
   ShowKeyBar(s, kElectricalResultBarMRight);
-  return ElectricalResultLoop(s, Destination::TruePower, OtherKeys::Beep);
+  return ElectricalResultKeys(s, Destination::TruePower, kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

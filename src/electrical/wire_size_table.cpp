@@ -79,9 +79,9 @@ Destination WireSizeTableTopic(Session& s) {
   s.PrintAt(19, 1, kWireTypes);
   ShowCodeNote(s);
   ShowKeyBar(s, kElectricalTableBar);
-  return TopicKeyLoop(
-      s, {{'M', Destination::ElectricalMenu}, {kEscKey, Destination::ElectronicsMenu}},
-      OtherKeys::Beep);
+  return WaitForPlace(
+      s, {{Key::Char('M'), Destination::ElectricalMenu}, {kEsc, Destination::ElectronicsMenu}},
+      kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

@@ -138,7 +138,7 @@ void ShowResult(Session& s, const ShuntCurrents& currents, double shunt) {
                          std::string(layout.new_range_unit));
   BlankBottomBar(s);
   ShowKeyBar(s, kAmmeterContinueBar);
-  s.key_choice = s.console.NextKey();
+  WaitForAnyKey(s);
 }
 
 }  // namespace
@@ -170,9 +170,10 @@ double ShuntFor(const ShuntCurrents& currents, double meter_ohms) {
 
 Destination AmmeterShuntTopic(Session& s) {
   DrawChoiceScreen(s, kMeterKindScreen);
-  const NumberedChoice kind = ReadNumberedChoice(s, 3);
-  if (kind.leave) return *kind.leave;
-  const int meter_unit = kind.digit - 1;
+  const Outcome kind = ChooseNumbered(s, 3, kElectronicsChoiceExits, kIgnoreOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&kind)) return *leave;
+  const int meter_kind = std::get<int>(kind);
+  const int meter_unit = meter_kind - 1;
   const FullScalePrompt& full_scale_prompt = kFullScalePrompts[meter_unit];
 
   s.console.SetCursorVisible(true);
@@ -184,10 +185,10 @@ Destination AmmeterShuntTopic(Session& s) {
 
   // An ammeter offers amperes only, a milliammeter also milliamperes, a
   // microammeter all three units.
-  DrawRangeUnitScreen(s, kind.digit);
-  const NumberedChoice unit = ReadNumberedChoice(s, kind.digit);
-  if (unit.leave) return *unit.leave;
-  const int range_unit = unit.digit - 1;
+  DrawRangeUnitScreen(s, meter_kind);
+  const Outcome unit = ChooseNumbered(s, meter_kind, kElectronicsChoiceExits, kIgnoreOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&unit)) return *leave;
+  const int range_unit = std::get<int>(unit) - 1;
   currents.new_range[range_unit] =
       AskNewRange(s, kRangeUnits[range_unit], currents.full_scale[range_unit]);
 

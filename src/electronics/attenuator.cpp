@@ -49,9 +49,9 @@ PadEntries AskEntries(Session& s, PadType type) {
 // The refusal one row below the entries; any key goes back to the choice.
 void RefuseDesign(Session& s) {
   s.console.EndLine();
-  s.console.Beep();
+  s.machine.Beep();
   s.PrintAt(s.console.CursorRow(), 13, kRefusal);
-  s.console.NextKey();
+  WaitForAnyKey(s);
 }
 
 }  // namespace
@@ -59,15 +59,11 @@ void RefuseDesign(Session& s) {
 Destination AttenuatorTopic(Session& s) {
   DrawChoiceScreen(s, kEntryScreen);
   // Unlike other numbered choices, keys not offered here beep.
-  const char key = WaitForChoice(s, "1234M\x1b", OtherKeys::Beep);
-  if (key == 'M') return Destination::ElectronicsMenu;
-  if (key == kEscKey) {
-    s.console.ClearScreen();
-    return Destination::ElectricalMenu;
-  }
+  const Outcome pad = ChooseNumbered(s, 4, kElectronicsChoiceExits, kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&pad)) return *leave;
   BlankBottomBar(s);
   s.console.SetCursorVisible(false);
-  const auto type = static_cast<PadType>(key - '0');
+  const auto type = static_cast<PadType>(std::get<int>(pad));
   const PadEntries entries = AskEntries(s, type);
   if (const auto design = DesignPad(type, entries)) {
     ShowPadDiagram(s, type, entries, *design);

@@ -1,8 +1,8 @@
 #include "electronics/coax.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "numbers/single_precision.h"
 #include "toolkit/asking.h"
@@ -36,7 +36,7 @@ Diameters AskDiameters(Session& s) {
     d.inner = AskNumber(s, {4, 1, "                Enter OUTSIDE diameter of INNER conductor: "});
     d.outer = AskNumber(s, {5, 1, "                Enter INSIDE  diameter of OUTER conductor: "});
     if (d.inner <= d.outer) return d;
-    s.console.Beep();
+    s.machine.Beep();
   }
 }
 
@@ -53,26 +53,23 @@ void DrawDielectricList(Session& s) {
   }
 }
 
-// The dielectric of the key pressed, if it is one of the list.
-std::optional<Dielectric> DielectricOfKey(const std::string& key) {
-  for (const Dielectric& d : kDielectrics) {
-    if (key == std::string(1, d.key)) return d;
+// Esc, or the key of a dielectric for its place in the list.
+std::vector<KeyOutcome> DielectricKeys() {
+  std::vector<KeyOutcome> keys = {{kEsc, Destination::ElectronicsMenu}};
+  for (int index = 0; index < static_cast<int>(kDielectrics.size()); ++index) {
+    keys.push_back({Key::Char(kDielectrics[index].key), index});
   }
-  return std::nullopt;
+  return keys;
 }
 
 // Waits for a list key (others beep), asking for the constant on the last;
 // Esc abandons the topic.
 double ChooseDielectric(Session& s) {
-  for (;;) {
-    s.key_choice = s.console.NextKey();
-    if (s.key_choice == std::string(1, kEscKey)) throw LeaveTopic{Destination::ElectronicsMenu};
-    if (const auto chosen = DielectricOfKey(s.key_choice)) {
-      if (chosen->key != kDielectrics.back().key) return chosen->constant;
-      return AskNumber(s, {19, kListColumn, "Enter your dielectric constant: "});
-    }
-    s.console.Beep();
-  }
+  const Outcome chosen = WaitForKey(s, DielectricKeys(), kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&chosen)) throw LeaveTopic{*leave};
+  const Dielectric& dielectric = kDielectrics[std::get<int>(chosen)];
+  if (dielectric.key != kDielectrics.back().key) return dielectric.constant;
+  return AskNumber(s, {19, kListColumn, "Enter your dielectric constant: "});
 }
 
 }  // namespace

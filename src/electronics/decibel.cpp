@@ -55,15 +55,15 @@ double DecibelsFromPowers(double reference_power, double measured_power) {
 
 Destination DecibelTopic(Session& s) {
   ShowSelection(s);
-  const char choice = WaitForChoice(s, "12M\x1b", OtherKeys::Beep);
-  if (choice == 'M') return Destination::ElectronicsMenu;
-  if (choice == kEscKey) return Destination::ElectricalMenu;
+  const Outcome choice = ChooseNumbered(
+      s, 2, {Destination::ElectronicsMenu, Destination::ElectricalMenu}, kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&choice)) return *leave;
   BlankBottomBar(s);
-  const double decibels = choice == '1' ? AskLevelRatio(s) : AskPowerRatio(s);
+  const double decibels = std::get<int>(choice) == 1 ? AskLevelRatio(s) : AskPowerRatio(s);
   s.PrintAt(11, 1, s.rules.single_line);
   PrintMaskedAt(s, 13, 28, "db Gain or Loss= ###.#", decibels);
   ShowKeyBar(s, kElectronicsResultBar);
-  return ElectronicsResultLoop(s, Destination::Decibel, OtherKeys::Ignore);
+  return ElectronicsResultKeys(s, Destination::Decibel, kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

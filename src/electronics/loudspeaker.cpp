@@ -17,9 +17,13 @@ bool IsLineVoltage(double volts) { return volts == 25 || volts == 70; }
 // Polls for W or Z (either case); Esc abandons the topic; others beep.
 TapMarking AskMarking(Session& s) {
   s.PrintAt(9, 12, "Indicate transformer markings [W] Watts [Z] Impedance in ohms: ");
-  const char key = WaitForChoice(s, "WZ\x1b", OtherKeys::Beep);
-  if (key == kEscKey) throw LeaveTopic{Destination::ElectronicsMenu};
-  return key == 'W' ? TapMarking::Watts : TapMarking::Impedance;
+  const Outcome marking = WaitForKey(s,
+                                     {{Key::Char('W'), static_cast<int>(TapMarking::Watts)},
+                                      {Key::Char('Z'), static_cast<int>(TapMarking::Impedance)},
+                                      {kEsc, Destination::ElectronicsMenu}},
+                                     kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&marking)) throw LeaveTopic{*leave};
+  return static_cast<TapMarking>(std::get<int>(marking));
 }
 
 // The tap advice between two rules, and the hint on turning one speaker up.
@@ -55,7 +59,7 @@ Destination LoudspeakerTopic(Session& s) {
   const TapMarking marking = AskMarking(s);
   ShowTap(s, SpeakerTap(line_volts, amplifier_watts, speakers, marking), marking);
   ShowKeyBar(s, kLoudspeakerResultBar, false);
-  return ElectronicsResultLoop(s, Destination::Loudspeaker, OtherKeys::Beep);
+  return ElectronicsResultKeys(s, Destination::Loudspeaker, kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

@@ -86,7 +86,7 @@ constexpr std::array<GivenPair, 6> kGivenPairs = {{
 // The blinking message on a cleared screen, after a beep.
 void ShowInputError(Session& s) {
   s.console.ClearScreen();
-  s.console.Beep();
+  s.machine.Beep();
   s.console.MoveCursor(12, 34);
   s.UseBlinking(Slot::TextFg, Slot::TextBg);
   s.console.PutText("Input Error");
@@ -146,7 +146,7 @@ Destination OhmsLawTopic(Session& s) {
     ShowInputError(s);
   }
   ShowKeyBar(s, kElectronicsResultBar);
-  return ElectronicsResultLoop(s, Destination::OhmsLaw, OtherKeys::Ignore);
+  return ElectronicsResultKeys(s, Destination::OhmsLaw, kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

@@ -35,7 +35,7 @@ Destination ParallelResistorTopic(Session& s) {
   }
   BlankBottomBar(s);
   ShowKeyBar(s, kElectronicsResultBar);
-  return ElectronicsResultLoop(s, Destination::ParallelResistors, OtherKeys::Ignore);
+  return ElectronicsResultKeys(s, Destination::ParallelResistors, kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

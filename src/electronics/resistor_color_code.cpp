@@ -34,9 +34,9 @@ Destination ResistorColorCodeTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
   WriteChart(s);
   ShowKeyBar(s, kColorCodeBar);
-  return TopicKeyLoop(s,
-                      {{'M', Destination::ElectronicsMenu}, {kEscKey, Destination::ElectricalMenu}},
-                      OtherKeys::Ignore);
+  return WaitForPlace(
+      s, {{Key::Char('M'), Destination::ElectronicsMenu}, {kEsc, Destination::ElectricalMenu}},
+      kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

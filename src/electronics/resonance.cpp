@@ -38,7 +38,7 @@ Destination ResonanceTopic(Session& s) {
   PrintMaskedAt(s, 12, 24, "        or          ###,.######", hz / kMicro);
   s.console.PutText(" MHz");
   ShowKeyBar(s, kResonanceResultBar);
-  return ElectronicsResultLoop(s, Destination::Resonance, OtherKeys::Ignore);
+  return ElectronicsResultKeys(s, Destination::Resonance, kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
@@ -88,13 +89,13 @@ void DrawSelectionScreen(Session& s) {
 
 // The type of the key 1 to 7, or nothing for Esc; other keys beep.
 std::optional<SignalType> ReadSignalType(Session& s) {
-  for (;;) {
-    const char key = s.console.WaitKey();
-    s.key_choice = std::string(1, key);
-    if (key == kEscKey) return std::nullopt;
-    if (key >= '1' && key <= '7') return kSignalTypes[key - '1'];
-    s.console.Beep();
+  std::vector<KeyOutcome> keys = {{kEsc, Destination::ElectronicsMenu}};
+  for (int index = 0; index < static_cast<int>(kSignalTypes.size()); ++index) {
+    keys.push_back({Key::Char(static_cast<char>('1' + index)), index});
   }
+  const Outcome chosen = WaitForKey(s, keys, kBeepAtOtherKeys);
+  if (std::holds_alternative<Destination>(chosen)) return std::nullopt;
+  return kSignalTypes[std::get<int>(chosen)];
 }
 
 // The text before, the masked value in the accent colours and the text after, on row 22.
@@ -138,9 +139,9 @@ void Convert(Session& s, const SignalType& type, double max_scale) {
       ShowComputedValue(s, type, max_scale, signal, reading);
       return;
     }
-    s.console.Beep();
+    s.machine.Beep();
     s.PrintAt(22, 20, kOneValueWarning, Slot::AccentFg, Slot::AccentBg);
-    s.console.Delay(2);
+    s.machine.Delay(2);
     // The rows are erased again above; this reaches entry cells beyond them.
     s.console.BlankPlaces(taken);
   }
@@ -189,12 +190,7 @@ Destination TelemetryTopic(Session& s) {
   const double max_scale = AskNumber(s, {14, 20, "Enter maximum scale of meter: "});
   Convert(s, *type, max_scale);
 
-  s.PrintAt(25, 20, kFinalPrompt);
-  s.PrintAt(25, 27, "R", Slot::AccentFg, Slot::AccentBg);
-  s.PrintAt(25, 50, "M", Slot::AccentFg, Slot::AccentBg);
-  const char key = UpperCase(std::string(1, s.console.WaitKey()))[0];
-  s.key_choice = std::string(1, key);
-  return key == 'R' ? Destination::Telemetry : Destination::ElectronicsMenu;
+  return RecalculateOrMenu(s, Destination::Telemetry, kFinalPrompt);
 }
 
 }  // namespace vlx

@@ -59,8 +59,7 @@ void ClearKeyBar(Session& s) {
 }
 
 // Reads one temperature, converts it and prints the result line.
-void Convert(Session& s, const TemperatureScreen& screen, char direction) {
-  const bool to_celsius = direction == '1';
+void Convert(Session& s, const TemperatureScreen& screen, bool to_celsius) {
   const double typed =
       AskNumber(s, {7, 30, to_celsius ? "Enter Degrees F: " : "Enter Degrees C: "});
   s.PrintAt(9, 1, s.rules.single_line, screen.rule_fg, screen.rule_bg);
@@ -77,14 +76,17 @@ void Convert(Session& s, const TemperatureScreen& screen, char direction) {
 
 Destination TemperatureTopic(Session& s, const TemperatureScreen& screen) {
   ShowSelection(s, screen);
-  const char choice = WaitForChoice(s, "12M\x1b", OtherKeys::Beep);
-  if (choice == 'M') return screen.m_key;
-  if (choice == kEscKey) return screen.esc_key;
+  // 1 converts to Celsius, 2 to Fahrenheit.
+  const Outcome choice = ChooseNumbered(s, 2, {screen.m_key, screen.esc_key}, kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&choice)) return *leave;
   ClearKeyBar(s);
-  Convert(s, screen, choice);
+  Convert(s, screen, std::get<int>(choice) == 1);
   ShowKeyBar(s, screen.result_bar);
-  return TopicKeyLoop(s, {{kEscKey, screen.esc_key}, {'R', screen.again}, {'M', screen.m_key}},
-                      OtherKeys::Beep);
+  return WaitForPlace(s,
+                      {{kEsc, screen.esc_key},
+                       {Key::Char('R'), screen.again},
+                       {Key::Char('M'), screen.m_key}},
+                      kBeepAtOtherKeys);
 }
 
 Destination TemperatureElectronicsTopic(Session& s) {

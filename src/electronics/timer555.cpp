@@ -54,10 +54,14 @@ double AskBelow(Session& s, int column, std::string_view prompt, const Accept& a
 
 // The result question: Esc leaves, Y starts again, N shows the drawing first.
 Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
-  const char key = WaitForChoice(s, "YN\x1b", OtherKeys::Beep);
-  if (key == kEscKey) return Destination::ElectronicsMenu;
+  constexpr int kAgain = 0;
+  constexpr int kDrawing = 1;
+  const Outcome answer = WaitForKey(
+      s, {{Key::Char('Y'), kAgain}, {Key::Char('N'), kDrawing}, {kEsc, Destination::ElectronicsMenu}},
+      kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&answer)) return *leave;
   EraseRows(s, 25, 25);
-  if (key == 'N') ShowTimerDiagram(s, values);
+  if (std::get<int>(answer) == kDrawing) ShowTimerDiagram(s, values);
   return Destination::Timer555;
 }
 
@@ -116,19 +120,17 @@ Destination RunAstable(Session& s) {
 
 Destination Timer555Topic(Session& s) {
   DrawChoiceScreen(s, kEntryScreen);
-  switch (WaitForChoice(s, "MAE\x1b", OtherKeys::Beep)) {
-    case 'M':
-      EraseRows(s, 25, 25);
-      return RunMonostable(s);
-    case 'A':
-      EraseRows(s, 25, 25);
-      return RunAstable(s);
-    case 'E':
-      return Destination::ElectronicsMenu;
-    default:
-      s.console.ClearScreen();
-      return Destination::ElectricalMenu;
-  }
+  constexpr int kMonostable = 0;
+  constexpr int kAstable = 1;
+  const Outcome mode = WaitForKey(s,
+                                  {{Key::Char('M'), kMonostable},
+                                   {Key::Char('A'), kAstable},
+                                   {Key::Char('E'), Destination::ElectronicsMenu},
+                                   {kEsc, Destination::ElectricalMenu, true}},
+                                  kBeepAtOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&mode)) return *leave;
+  EraseRows(s, 25, 25);
+  return std::get<int>(mode) == kMonostable ? RunMonostable(s) : RunAstable(s);
 }
 
 }  // namespace vlx

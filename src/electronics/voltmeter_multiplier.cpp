@@ -42,7 +42,7 @@ constexpr std::array<FullScaleCurrent, 2> kFullScaleCurrents = {{
 // Prints the prompt (row 0: the cursor's row) and reads a plain line, ended.
 double AskPlainLine(Session& s, const Prompt& prompt) {
   s.PrintAt(prompt.row == 0 ? s.console.CursorRow() : prompt.row, prompt.column, prompt.text);
-  return ParseNumber(s.console.ReadLine(true));
+  return ParseNumber(ReadPlainLine(s, true));
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ double MultiplierResistance(double full_scale_volts, double full_scale_amps, dou
 
 Destination VoltmeterMultiplierTopic(Session& s) {
   DrawChoiceScreen(s, kSelectionScreen);
-  const NumberedChoice kind = ReadNumberedChoice(s, 2);
-  if (kind.leave) return *kind.leave;
-  const FullScaleCurrent& current = kFullScaleCurrents[kind.digit - 1];
+  const Outcome kind = ChooseNumbered(s, 2, kElectronicsChoiceExits, kIgnoreOtherKeys);
+  if (const auto* leave = std::get_if<Destination>(&kind)) return *leave;
+  const FullScaleCurrent& current = kFullScaleCurrents[std::get<int>(kind) - 1];
 
   EraseRows(s, 25, 25);
   s.console.SetCursorVisible(true);
@@ -74,7 +74,7 @@ Destination VoltmeterMultiplierTopic(Session& s) {
   s.console.EndLine();
   BlankBottomBar(s);
   ShowKeyBar(s, kVoltmeterContinueBar);
-  s.key_choice = s.console.NextKey();
+  WaitForAnyKey(s);
   return Destination::VoltmeterMultiplier;
 }
 

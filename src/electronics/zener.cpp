@@ -59,7 +59,7 @@ ZenerDesign AskForDesign(Session& s) {
   for (;;) {
     DrawnPlaces taken;
     if (const auto design = DesignZenerRegulator(AskEntries(s, taken))) return *design;
-    s.console.Beep();
+    s.machine.Beep();
     const int last_entry_row = std::max(kLastEntryRow, s.console.CursorRow() - 1);
     EraseRows(s, kFirstEntryRow, last_entry_row);
     s.console.BlankPlaces(taken);
@@ -112,17 +112,17 @@ std::optional<ZenerDesign> DesignZenerRegulator(const ZenerEntries& e) {
 Destination ZenerTopic(Session& s) {
   s.rules.Shorten();
   DrawOpening(s);
-  s.key_choice = s.console.NextKey();
+  // Any other key goes on to the entries.
+  const Outcome opening = WaitForKey(s,
+                                     {{Key::Char('M'), Destination::ElectronicsMenu},
+                                      {kEsc, Destination::ElectricalMenu, true}},
+                                     AnyOtherKey(0));
   EraseKeyBar(s);
-  if (s.key_choice == std::string(1, kEscKey)) {
-    s.console.ClearScreen();
-    return Destination::ElectricalMenu;
-  }
-  if (UpperCase(s.key_choice) == "M") return Destination::ElectronicsMenu;
+  if (const auto* leave = std::get_if<Destination>(&opening)) return *leave;
   ShowDesign(s, AskForDesign(s));
   BlankBottomBar(s);
   ShowKeyBar(s, kZenerResultBar);
-  return ElectronicsResultLoop(s, Destination::Zener, OtherKeys::Ignore);
+  return ElectronicsResultKeys(s, Destination::Zener, kIgnoreOtherKeys);
 }
 
 }  // namespace vlx

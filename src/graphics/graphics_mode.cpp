@@ -1,5 +1,7 @@
 #include "graphics/graphics_mode.h"
 
+#include "toolkit/asking.h"
+
 namespace vlx {
 
 GraphicsScreen& EnterGraphics(Session& s) {
@@ -22,7 +24,7 @@ void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const DiagramStep
 }
 
 void CloseDiagram(Session& s) {
-  s.console.NextKey();
+  WaitForAnyKey(s);
   LeaveGraphics(s);
   s.Use(Slot::TextFg, Slot::TextBg);
 }

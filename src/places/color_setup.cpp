@@ -1,11 +1,11 @@
 #include "places/color_setup.h"
 
+#include <vector>
+
 #include "toolkit/asking.h"
 
 namespace vlx {
 namespace {
-
-constexpr unsigned char kF1Scan = 59;
 
 void DrawColorSetup(Session& s) {
   s.console.ClearScreen();
@@ -21,28 +21,26 @@ void DrawColorSetup(Session& s) {
   }
 }
 
-// The preset a key chooses: 0 to 3 for F1 to F4, -1 for any other key.
-int PresetFor(const std::string& key) {
-  if (key.size() != 2 || key[0] != '\0') return -1;
-  const int index = static_cast<unsigned char>(key[1]) - kF1Scan;
-  return index >= 0 && index < static_cast<int>(kColorPresets.size()) ? index : -1;
+// Esc back to the menu, or F1 to F4 for the preset of that number.
+std::vector<KeyOutcome> ColorSetupKeys() {
+  std::vector<KeyOutcome> keys = {{kEsc, Destination::ElectronicsMenu}};
+  for (int preset = 0; preset < static_cast<int>(kColorPresets.size()); ++preset) {
+    keys.push_back({Key::Scan(static_cast<std::uint8_t>(kF1.scan + preset)), preset});
+  }
+  return keys;
 }
 
 }  // namespace
 
 Destination ColorSetup(Session& s) {
-  for (;;) {
-    DrawColorSetup(s);
-    const std::string key = s.console.NextKey();
-    if (key == std::string(1, kEscKey)) return Destination::ElectronicsMenu;
-    if (const int preset = PresetFor(key); preset >= 0) {
-      s.scheme = kColorPresets[preset].scheme;
-      // A file that cannot be written leaves the choice for this run only.
-      if (!WriteColorFile(s.options.color_file, s.scheme)) s.console.Beep();
-      return Destination::ElectronicsMenu;
-    }
-    s.console.Beep();
+  DrawColorSetup(s);
+  const Outcome chosen = WaitForKey(s, ColorSetupKeys(), kBeepAtOtherKeys);
+  if (const int* preset = std::get_if<int>(&chosen)) {
+    s.scheme = kColorPresets[*preset].scheme;
+    // A file that cannot be written leaves the choice for this run only.
+    if (!WriteColorFile(s.options.color_file, s.scheme)) s.machine.Beep();
   }
+  return Destination::ElectronicsMenu;
 }
 
 void LoadColorScheme(Session& s) {

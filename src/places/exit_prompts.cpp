@@ -1,5 +1,7 @@
 #include "places/exit_prompts.h"
 
+#include "toolkit/asking.h"
+
 namespace vlx {
 namespace {
 
@@ -29,14 +31,14 @@ std::string InputAnswer(std::string_view line) {
 Destination ElectronicsExitPrompt(Session& s) {
   s.console.ClearScreen();
   s.PrintAt(1, 1, "Enter [S] for DOS or [C] menu: ");
-  const std::string line = s.console.ReadLine(true);
+  const std::string line = ReadPlainLine(s, true);
   return MeansStop(line) ? EndProgram(s) : Destination::ElectronicsMenu;
 }
 
 Destination ElectricalExitPrompt(Session& s) {
   s.console.ClearScreen();
   s.PrintAt(1, 1, "Enter [S] for System or [M] Menu ");
-  const std::string line = s.console.ReadLine(false);
+  const std::string line = ReadPlainLine(s, false);
   return MeansStop(InputAnswer(line)) ? EndProgram(s) : Destination::ElectricalMenu;
 }
 

@@ -1,7 +1,7 @@
 #include "places/menus.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
@@ -74,14 +74,15 @@ void DrawMenuKeyBar(Session& s, std::string_view bar) {
   ShowKeyBar(s, bar);
 }
 
-// The place a menu key opens, or nothing when the key is no built item.
-std::optional<Destination> ItemFor(const Session& s, const std::array<MenuItem, 19>& items,
-                                   std::string_view key) {
-  if (key.size() != 1) return std::nullopt;
+// The keys of a menu: Esc as given, 0 for its exit prompt, and the letter
+// of every item that leads somewhere yet.
+std::vector<KeyOutcome> MenuKeys(const Session& s, const std::array<MenuItem, 19>& items,
+                                 KeyOutcome esc, Destination exit) {
+  std::vector<KeyOutcome> keys = {esc, {Key::Char('0'), exit}};
   for (const MenuItem& item : items) {
-    if (item.letter == key[0] && s.CanOpen(item.opens)) return item.opens;
+    if (s.CanOpen(item.opens)) keys.push_back({Key::Char(item.letter), item.opens});
   }
-  return std::nullopt;
+  return keys;
 }
 
 }  // namespace
@@ -91,23 +92,14 @@ Destination ElectronicsMenu(Session& s) {
   s.Use(Slot::TextFg, Slot::TextBg);
   s.console.ClearScreen();
   s.active_menu = 1;
-  s.key_choice.clear();
   BlankTopBar(s);
   s.PrintAt(1, 1, kElectronicsTitle, Slot::BarFg, Slot::BarBg);
   DrawDoubleFrame(s, 23);
   DrawItems(s, kElectronicsMenuItems);
   DrawMenuKeyBar(s, kElectronicsMenuBar);
-  for (;;) {
-    s.key_choice = UpperCase(std::string(1, s.console.WaitKey()));
-    s.Use(Slot::TextFg, Slot::TextBg);
-    if (s.key_choice[0] == kEscKey) {
-      s.console.ClearScreen();
-      return Destination::ElectricalMenu;
-    }
-    if (s.key_choice == "0") return Destination::ElectronicsExit;
-    if (const auto item = ItemFor(s, kElectronicsMenuItems, s.key_choice)) return *item;
-    s.console.Beep();
-  }
+  const KeyOutcome esc{kEsc, Destination::ElectricalMenu, true};
+  return WaitForPlace(s, MenuKeys(s, kElectronicsMenuItems, esc, Destination::ElectronicsExit),
+                      kBeepAtOtherKeys);
 }
 
 Destination ElectricalMenu(Session& s) {
@@ -119,14 +111,9 @@ Destination ElectricalMenu(Session& s) {
   s.Use(Slot::TextFg, Slot::TextBg);
   s.PrintAt(17, 26, ProgramVersion());
   DrawMenuKeyBar(s, kElectricalMenuBar);
-  for (;;) {
-    s.key_choice = UpperCase(s.console.NextKey());
-    s.Use(Slot::TextFg, Slot::TextBg);
-    if (s.key_choice[0] == kEscKey) return Destination::ElectronicsMenu;
-    if (s.key_choice == "0") return Destination::ElectricalExit;
-    if (const auto item = ItemFor(s, kElectricalMenuItems, s.key_choice)) return *item;
-    s.console.Beep();
-  }
+  const KeyOutcome esc{kEsc, Destination::ElectronicsMenu};
+  return WaitForPlace(s, MenuKeys(s, kElectricalMenuItems, esc, Destination::ElectricalExit),
+                      kBeepAtOtherKeys);
 }
 
 }  // namespace vlx

@@ -47,7 +47,7 @@ void WavePass(Session& s) {
   for (int x = kWaveFirstColumn; x <= kWaveLastColumn; ++x) {
     const int y = kWaveRows[(x - kWaveFirstColumn) % kWaveRows.size()];
     s.PrintAt(y, x, "\xF9");
-    s.console.Delay(kWaveStep);
+    s.machine.Delay(kWaveStep);
     s.PrintAt(y, x, " ");
   }
 }
@@ -70,8 +70,8 @@ void LogoScreen(Session& s) {
   s.PrintAt(18, 19, "for the Engineer, Technician, and Hobbyist");
   s.console.MoveCursor(25, 1);
   s.console.SetCursorVisible(false);
-  const double start = std::floor(s.console.TimeOfDay());
-  while (SecondsSince(start, s.console.TimeOfDay()) < kWaveSeconds) WavePass(s);
+  const double start = std::floor(s.machine.TimeOfDay());
+  while (SecondsSince(start, s.machine.TimeOfDay()) < kWaveSeconds) WavePass(s);
   s.Use(Slot::TextFg, Slot::TextBg);
 }
 
@@ -83,7 +83,7 @@ void NoticeScreen(Session& s) {
   s.Use(Slot::TextFg, Slot::TextBg);
   s.PrintAt(11, 1, "DISCLAIMER:", Slot::AccentFg, Slot::AccentBg);
   for (int row = 13; row <= 15; ++row) s.PrintAt(row, 1, "");
-  s.console.Delay(20);
+  s.machine.Delay(20);
 }
 
 }  // namespace vlx

@@ -3,20 +3,12 @@
 // answer. Nothing above this header knows which front end is running.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "console/frame.h"
+#include "platform/key.h"
 
 namespace vlx {
-
-// One key press: a character, or character 0 with the PC scan code of a
-// key that has no character (F1 is 0, 59).
-struct Key {
-  std::uint8_t character = 0;
-  std::uint8_t scan = 0;
-  bool operator==(const Key&) const = default;
-};
 
 class Keyboard {
  public:

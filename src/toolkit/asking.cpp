@@ -1,6 +1,7 @@
 #include "toolkit/asking.h"
 
 #include <string>
+#include <vector>
 
 #include "numbers/number_parse.h"
 
@@ -12,13 +13,13 @@ namespace {
 // taken back at once.
 constexpr int kRefusedColumn = 79;
 
-constexpr unsigned char kUpScan = 72;
-constexpr unsigned char kLeftScan = 75;
-constexpr unsigned char kRightScan = 77;
-constexpr unsigned char kDownScan = 80;
+constexpr std::size_t kMaxPlainLine = 255;
 
-bool IsScan(const std::string& key, unsigned char scan) {
-  return key.size() == 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == scan;
+// What a key types into an entry: its character, or for a key without one
+// a 0 followed by its scan code.
+std::string TypedText(Key key) {
+  if (!key.IsScan()) return std::string(1, static_cast<char>(key.character));
+  return std::string{'\0', static_cast<char>(key.scan)};
 }
 
 // Cursor one column left, a blank, one column left again, shown each time.
@@ -48,7 +49,39 @@ class DrawnPlacesRecording {
   Console& console_;
 };
 
+// R again, M and Esc the two menus.
+Destination ResultKeys(Session& s, Destination again, Destination m, Destination esc,
+                       OtherKeys others) {
+  return WaitForPlace(s, {{Key::Char('R'), again}, {Key::Char('M'), m}, {kEsc, esc}}, others);
+}
+
 }  // namespace
+
+std::string ReadPlainLine(Session& s, bool end_line_after) {
+  Console& console = s.console;
+  const bool was_visible = console.CursorVisible();
+  console.SetCursorVisible(true);
+  std::string line;
+  for (;;) {
+    const Key key = s.machine.WaitKey();
+    if (key.Matches(kEnter)) break;
+    if (key.Matches(kBackspace) || key.Matches(kLeft)) {
+      if (!line.empty()) {
+        line.pop_back();
+        console.TakeBack();
+      }
+    } else if (key.Matches(kEsc)) {
+      for (; !line.empty(); line.pop_back()) console.TakeBack();
+    } else if (line.size() < kMaxPlainLine) {
+      const char typed = static_cast<char>(key.character);
+      line += typed;
+      console.PutText(std::string_view(&typed, 1));
+    }
+  }
+  if (end_line_after) console.EndLine();
+  console.SetCursorVisible(was_visible);
+  return line;
+}
 
 std::string LineEditor(Session& s) {
   DrawnPlaces ignored;
@@ -58,46 +91,36 @@ std::string LineEditor(Session& s) {
 std::string LineEditor(Session& s, DrawnPlaces& taken) {
   Console& console = s.console;
   const DrawnPlacesRecording recording(console, taken);
-  int row = console.CursorRow();
-  int column = console.CursorColumn();
-  const int start_column = column;
-  s.key_choice.clear();
+  const int start_column = console.CursorColumn();
   std::string entry;
-  console.MoveCursor(row, column);
+  console.MoveCursor(console.CursorRow(), start_column);  // a pending wrap is dropped
   console.SetCursorVisible(true);
-  while (s.key_choice != std::string(1, kEnterKey)) {
+  for (;;) {
     if (console.CursorColumn() >= kRefusedColumn) {
       // The character just written reached column 78: refuse it, and lose
       // the key that was already waiting, if any.
-      console.PollKey();
-      s.key_choice.clear();
-      console.Beep();
+      s.machine.PollKey();
+      s.machine.Beep();
       EraseLeft(console);
       DropLast(entry);
-    } else {
-      // Waiting here is the same as polling until a key comes: an empty
-      // poll changes nothing.
-      s.key_choice = console.NextKey();
-      if (s.key_choice == std::string(1, kEscKey)) {
-        s.key_choice.clear();
-        throw LeaveTopic{s.ActiveMenuPlace()};
-      }
-      if (s.key_choice == "\b" || IsScan(s.key_choice, kLeftScan)) {
-        if (console.CursorColumn() > start_column) {
-          EraseLeft(console);
-          DropLast(entry);
-        }
-      } else if (!IsScan(s.key_choice, kUpScan) && !IsScan(s.key_choice, kRightScan) &&
-                 !IsScan(s.key_choice, kDownScan)) {
-        console.PutText(s.key_choice);
-        entry += s.key_choice;
-      }
+      continue;
     }
-    row = console.CursorRow();
-    column = console.CursorColumn();
+    const Key key = s.machine.WaitKey();
+    if (key.Matches(kEsc)) throw LeaveTopic{s.ActiveMenuPlace()};
+    if (key.Matches(kBackspace) || key.Matches(kLeft)) {
+      if (console.CursorColumn() > start_column) {
+        EraseLeft(console);
+        DropLast(entry);
+      }
+    } else if (key.Matches(kEnter)) {
+      console.EndLine();
+      break;
+    } else if (!key.Matches(kUp) && !key.Matches(kRight) && !key.Matches(kDown)) {
+      const std::string typed = TypedText(key);
+      console.PutText(typed);
+      entry += typed;
+    }
   }
-  entry.pop_back();  // the Enter character
-  console.MoveCursor(row, column);
   console.SetCursorVisible(false);
   return entry;
 }
@@ -120,7 +143,7 @@ double AskUntil(Session& s, const Prompt& prompt, const Accept& accept, const Re
     DrawnPlaces taken;
     const double value = AskNumber(s, place, taken);
     if (accept(value)) return value;
-    s.console.Beep();
+    s.machine.Beep();
     if (reask.kind == Reask::Kind::NextRow) {
       place.row = s.console.CursorRow();
       continue;
@@ -142,66 +165,55 @@ double AskNumberAfterTab(Session& s, int column, std::string_view text) {
   return ParseNumber(LineEditor(s));
 }
 
-Destination TopicKeyLoop(Session& s, std::initializer_list<KeyAction> actions, OtherKeys others) {
+Outcome WaitForKey(Session& s, std::span<const KeyOutcome> table, OtherKeys others) {
   for (;;) {
-    s.key_choice = s.console.NextKey();
-    if (s.key_choice.size() == 1) {
-      const char key = UpperCase(s.key_choice)[0];
-      for (const KeyAction& action : actions) {
-        if (UpperCase(std::string(1, action.key))[0] == key) return action.next;
-      }
+    const Key key = s.machine.WaitKey();
+    for (const KeyOutcome& entry : table) {
+      if (!key.Matches(entry.key)) continue;
+      if (entry.clears_screen) s.console.ClearScreen();
+      return entry.outcome;
     }
-    if (others == OtherKeys::Beep) s.console.Beep();
+    if (others.kind == OtherKeys::Kind::Take) return others.taken;
+    if (others.kind == OtherKeys::Kind::Beep) s.machine.Beep();
   }
 }
 
-Destination ElectronicsResultLoop(Session& s, Destination again, OtherKeys others) {
-  return TopicKeyLoop(s,
-                      {{'R', again},
-                       {'M', Destination::ElectronicsMenu},
-                       {kEscKey, Destination::ElectricalMenu}},
-                      others);
+Outcome WaitForKey(Session& s, std::initializer_list<KeyOutcome> table, OtherKeys others) {
+  return WaitForKey(s, std::span(table.begin(), table.size()), others);
 }
 
-Destination ElectricalResultLoop(Session& s, Destination again, OtherKeys others) {
-  return TopicKeyLoop(s,
-                      {{'R', again},
-                       {'M', Destination::ElectricalMenu},
-                       {kEscKey, Destination::ElectronicsMenu}},
-                      others);
+Destination WaitForPlace(Session& s, std::span<const KeyOutcome> table, OtherKeys others) {
+  return std::get<Destination>(WaitForKey(s, table, others));
 }
 
-char WaitForChoice(Session& s, std::string_view keys, OtherKeys others) {
-  for (;;) {
-    s.key_choice = s.console.NextKey();
-    if (s.key_choice.size() == 1) {
-      const char key = UpperCase(s.key_choice)[0];
-      if (UpperCase(keys).find(key) != std::string::npos) return key;
-    }
-    if (others == OtherKeys::Beep) s.console.Beep();
-  }
+Destination WaitForPlace(Session& s, std::initializer_list<KeyOutcome> table, OtherKeys others) {
+  return WaitForPlace(s, std::span(table.begin(), table.size()), others);
 }
 
-Destination RecalculateOrMenu(Session& s, Destination again) {
-  s.PrintAt(25, 20, "Press [R] to re-calculate or [M] for menu");
+void WaitForAnyKey(Session& s) { WaitForKey(s, {}, AnyOtherKey(0)); }
+
+Destination ElectronicsResultKeys(Session& s, Destination again, OtherKeys others) {
+  return ResultKeys(s, again, Destination::ElectronicsMenu, Destination::ElectricalMenu, others);
+}
+
+Destination ElectricalResultKeys(Session& s, Destination again, OtherKeys others) {
+  return ResultKeys(s, again, Destination::ElectricalMenu, Destination::ElectronicsMenu, others);
+}
+
+Destination RecalculateOrMenu(Session& s, Destination again, std::string_view prompt) {
+  s.PrintAt(25, 20, prompt);
   s.PrintAt(25, 27, "R", Slot::AccentFg, Slot::AccentBg);
   s.PrintAt(25, 50, "M", Slot::AccentFg, Slot::AccentBg);
-  s.key_choice = UpperCase(s.console.NextKey());
-  return s.key_choice == "R" ? again : Destination::ElectronicsMenu;
+  return WaitForPlace(s, {{Key::Char('R'), again}}, AnyOtherKey(Destination::ElectronicsMenu));
 }
 
-NumberedChoice ReadNumberedChoice(Session& s, int count) {
-  for (;;) {
-    s.key_choice = s.console.NextKey();
-    if (s.key_choice.size() != 1) continue;
-    const char key = UpperCase(s.key_choice)[0];
-    if (key == 'M') return {0, Destination::ElectronicsMenu};
-    if (key == kEscKey) {
-      s.console.ClearScreen();
-      return {0, Destination::ElectricalMenu};
-    }
-    if (key >= '1' && key < '1' + count) return {key - '0', std::nullopt};
+Outcome ChooseNumbered(Session& s, int count, ChoiceExits exits, OtherKeys others) {
+  std::vector<KeyOutcome> table = {{Key::Char('M'), exits.m},
+                                   {kEsc, exits.esc, exits.esc_clears_screen}};
+  for (int digit = 1; digit <= count; ++digit) {
+    table.push_back({Key::Char(static_cast<char>('0' + digit)), digit});
   }
+  return WaitForKey(s, table, others);
 }
 
 }  // namespace vlx

@@ -5,9 +5,10 @@
 
 #include <functional>
 #include <initializer_list>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "toolkit/session.h"
 
@@ -15,6 +16,8 @@ namespace vlx {
 
 // Entering a line.
 
+// The plain line input: echoes, Backspace/left arrow take back one, Esc all, Enter ends; at most 255.
+std::string ReadPlainLine(Session& s, bool end_line_after);
 // Reads one entry at the cursor (Backspace/left arrow take back, stops short of column 78); Esc throws LeaveTopic.
 std::string LineEditor(Session& s);
 // The same, adding every cell the entry's echo drew into to taken, so a refused entry can be blanked.
@@ -69,34 +72,52 @@ double AskNumberAfterTab(Session& s, int column, std::string_view text);
 
 // Waiting for keys.
 
-inline constexpr char kEscKey = 27;
-inline constexpr char kEnterKey = 13;
+// What a key of a wait leads to: a place, or a choice the caller acts on.
+using Outcome = std::variant<Destination, int>;
 
-enum class OtherKeys { Ignore, Beep };
-
-struct KeyAction {
-  char key;  // letters match in either case
-  Destination next;
+struct KeyOutcome {
+  Key key;  // letters match in either case
+  Outcome outcome;
+  bool clears_screen = false;  // the screen is cleared as the key is taken
 };
 
-// Waits for an accepted key (stored in KeyChoice) and returns its place.
-Destination TopicKeyLoop(Session& s, std::initializer_list<KeyAction> actions, OtherKeys others);
-// The usual loop of an electronics topic: R again, M electronics, Esc electrical.
-Destination ElectronicsResultLoop(Session& s, Destination again, OtherKeys others);
-// The usual loop of an electrical topic: R again, M electrical, Esc electronics.
-Destination ElectricalResultLoop(Session& s, Destination again, OtherKeys others);
-// Waits for one of keys (either case), returned upper-cased; other keys are ignored or beep.
-char WaitForChoice(Session& s, std::string_view keys, OtherKeys others);
-// "Press [R] to re-calculate or [M] for menu" on row 25; R gives again, any other key the electronics menu.
-Destination RecalculateOrMenu(Session& s, Destination again);
-
-// Either the digit chosen or the menu the user leaves for.
-struct NumberedChoice {
-  int digit = 0;
-  std::optional<Destination> leave;
+// What a key outside the table does: nothing, a beep, or it ends the wait too.
+struct OtherKeys {
+  enum class Kind { Ignore, Beep, Take } kind;
+  Outcome taken{};
 };
+inline constexpr OtherKeys kIgnoreOtherKeys{OtherKeys::Kind::Ignore};
+inline constexpr OtherKeys kBeepAtOtherKeys{OtherKeys::Kind::Beep};
+inline constexpr OtherKeys AnyOtherKey(Outcome taken) { return {OtherKeys::Kind::Take, taken}; }
 
-// Waits for 1..count, M (electronics menu) or Esc (clears, electrical menu); other keys ignored.
-NumberedChoice ReadNumberedChoice(Session& s, int count);
+// Shows the screen and takes keys until one of table (or any, if others take them); gives its outcome.
+Outcome WaitForKey(Session& s, std::span<const KeyOutcome> table, OtherKeys others);
+// The same for a written table.
+Outcome WaitForKey(Session& s, std::initializer_list<KeyOutcome> table, OtherKeys others);
+// The same for a table whose outcomes are all places.
+Destination WaitForPlace(Session& s, std::span<const KeyOutcome> table, OtherKeys others);
+// The same for a written table of places.
+Destination WaitForPlace(Session& s, std::initializer_list<KeyOutcome> table, OtherKeys others);
+// Shows the screen and takes one key, whichever it is.
+void WaitForAnyKey(Session& s);
+// The usual keys of an electronics result: R again, M electronics, Esc electrical.
+Destination ElectronicsResultKeys(Session& s, Destination again, OtherKeys others);
+// The usual keys of an electrical result: R again, M electrical, Esc electronics.
+Destination ElectricalResultKeys(Session& s, Destination again, OtherKeys others);
+inline constexpr std::string_view kRecalculatePrompt = "Press [R] to re-calculate or [M] for menu";
+// The prompt (R and M in accents) on row 25 from column 20; R gives again, any other key the electronics menu.
+Destination RecalculateOrMenu(Session& s, Destination again,
+                              std::string_view prompt = kRecalculatePrompt);
+// Where M and Esc lead from a numbered choice.
+struct ChoiceExits {
+  Destination m;
+  Destination esc;
+  bool esc_clears_screen = false;
+};
+// The exits of most electronics choices: M electronics, Esc electrical on a cleared screen.
+inline constexpr ChoiceExits kElectronicsChoiceExits{Destination::ElectronicsMenu,
+                                                     Destination::ElectricalMenu, true};
+// A digit 1..count as its number, M and Esc the places exits names.
+Outcome ChooseNumbered(Session& s, int count, ChoiceExits exits, OtherKeys others);
 
 }  // namespace vlx

@@ -3,9 +3,10 @@
 namespace vlx {
 
 Session::Session(Platform& platform, const TopicTable& topics, SessionOptions session_options)
-    : console(platform), options(std::move(session_options)), topics_(topics) {
-  console.TakeBarColorsFrom(scheme);
-}
+    : console([this] { machine.Beep(); }),
+      machine(platform, console, scheme),
+      options(std::move(session_options)),
+      topics_(topics) {}
 
 Destination Session::ActiveMenuPlace() const {
   return active_menu == 2 ? Destination::ElectricalMenu : Destination::ElectronicsMenu;

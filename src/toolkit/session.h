@@ -1,6 +1,6 @@
-// What all screens share: the console, the colour scheme, the rule strings,
-// the menu the user works under, the key last read, and the table of topics
-// that exist. A topic's own values are locals of that topic.
+// What all screens share: the console, the colour scheme, the machine that
+// reads keys, beeps and keeps time, the rule strings, the menu the user
+// works under, and the table of topics that exist. A topic's own values are locals of that topic.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "console/surface_printer.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/destination.h"
+#include "toolkit/machine.h"
 #include "toolkit/rules.h"
 
 namespace vlx {
@@ -30,15 +31,16 @@ struct SessionOptions {
 class Session {
  public:
   Session(Platform& platform, const TopicTable& topics, SessionOptions options = {});
-  // The console refers to the scheme: a session stays where it was made.
+  // The machine refers to the console and the scheme: a session stays where
+  // it was made.
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Console console;
   ColorScheme scheme = kStartupScheme;
+  Machine machine;
   Rules rules;
   int active_menu = 0;
-  std::string key_choice;
   SessionOptions options;
   // The graphics surface, made by the graphics layer the first time a
   // diagram is shown and kept for the rest of the run.
