@@ -3,20 +3,13 @@
 #include <ostream>
 #include <string>
 
-#include "headless_fixture.h"
-#include "platform/headless/headless_platform.h"
+#include "scripted_session.h"
 #include "toolkit/asking.h"
 
 namespace vlx {
 namespace {
 
-// A session of its own over scripted keys, with no topics.
-struct PlainLineSession {
-  explicit PlainLineSession(const std::string& keys) : platform(testing::Keys(keys)) {}
-  HeadlessPlatform platform;
-  TopicTable topics;
-  Session s{platform.platform, topics};
-};
+using testing::ScriptedSession;
 
 struct ReadLineCase {
   const char* name;
@@ -30,7 +23,7 @@ class ReadPlainLineTest : public ::testing::TestWithParam<ReadLineCase> {};
 
 TEST_P(ReadPlainLineTest, EditsAndEchoes) {
   const ReadLineCase c = GetParam();
-  PlainLineSession run(c.keys);
+  ScriptedSession run(c.keys);
   Console& console = run.s.console;
   console.SetCursorVisible(false);
   console.MoveCursor(1, 5);
@@ -55,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPlainLine, TakesAtMost255CharactersAndEndsTheLineWhenAsked) {
-  PlainLineSession run(std::string(300, '7') + "<Enter>");
+  ScriptedSession run(std::string(300, '7') + "<Enter>");
   run.s.console.MoveCursor(3, 1);
   EXPECT_EQ(ReadPlainLine(run.s, true), std::string(255, '7'));
   EXPECT_EQ(run.s.console.CursorRow(), 7);  // 255 characters fill rows 3 to 6
@@ -63,7 +56,7 @@ TEST(ReadPlainLine, TakesAtMost255CharactersAndEndsTheLineWhenAsked) {
 }
 
 TEST(ReadPlainLine, WithoutEndLineTheCursorStaysBehindTheText) {
-  PlainLineSession run("s<Enter>");
+  ScriptedSession run("s<Enter>");
   run.s.console.MoveCursor(1, 34);
   ReadPlainLine(run.s, false);
   EXPECT_EQ(run.s.console.CursorRow(), 1);
