@@ -27,9 +27,10 @@ class Machine {
 
   // What the display would be handed now.
   Frame CurrentFrame() const;
-  void Present();
 
  private:
+  void Present();
+
   Platform& platform_;
   const Console& console_;
   const ColorScheme& scheme_;
