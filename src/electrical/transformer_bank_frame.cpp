@@ -1,5 +1,9 @@
 #include "electrical/transformer_bank_frame.h"
 
+#include "electrical/delta_delta_diagram.h"
+#include "electrical/delta_wye_diagram.h"
+#include "electrical/open_delta_diagram.h"
+#include "graphics/diagram_compose.h"
 #include "graphics/graphics_mode.h"
 
 namespace vlx {
@@ -10,7 +14,7 @@ constexpr CircleStep Terminal(int x, int y) { return {x, y, 4}; }
 // One turn of a coil: the left half of a circle of radius 6.
 constexpr ArcStep Turn(int x, int y) { return {x, y, 6, 1.57, 4.71}; }
 
-constexpr DiagramStep kFrame[] = {
+constexpr auto kFrame = Steps({
     // Cores: inner lines drawn up, outer lines drawn down.
     MacroStep{"BM316,180;" "U40;" "BM316,120;" "U40;" "BM316,60;" "U40;"},
     MacroStep{"BM324,20;" "D40;" "BM324,80;" "D40;" "BM324,140;" "D40;"},
@@ -79,21 +83,18 @@ constexpr DiagramStep kFrame[] = {
     LabelStep{19, 43, "X3"},
     LabelStep{20, 43, "X2"},
     LabelStep{22, 43, "X1"},
-};
+});
+
+// The shared picture, then each bank's own part.
+constexpr auto kBanks = JoinSteps(InVariants(kEveryVariant, kFrame),
+                                  InVariants(kDeltaWyeBank, kDeltaWyeConnections),
+                                  InVariants(kDeltaDeltaBank, kDeltaDeltaConnections),
+                                  InVariants(kOpenDeltaBank, kOpenDeltaConnections));
 
 }  // namespace
 
-GraphicsScreen& TransformerBankFrame(Session& s) {
-  GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kFrame);
-  return screen;
-}
-
-Destination ShowTransformerBank(Session& s, std::span<const DiagramStep> connections) {
-  GraphicsScreen& screen = TransformerBankFrame(s);
-  PlayDiagram(s, screen, connections);
-  CloseDiagram(s);
-  return Destination::ElectricalMenu;
+Destination ShowTransformerBank(Session& s, VariantSet bank) {
+  return ShowDiagram(s, kBanks, bank, Destination::ElectricalMenu);
 }
 
 }  // namespace vlx

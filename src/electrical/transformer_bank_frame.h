@@ -1,21 +1,20 @@
-// The picture shared by the three transformer bank diagrams: the primary
-// buses A, B, C, the secondary buses A, B, C with the grounded neutral, and
-// three single-phase transformers with their cores, coils and terminals.
+// The three transformer bank diagrams are variants of one picture. They
+// share the primary buses A, B, C, the secondary buses A, B, C with the
+// grounded neutral, and three single-phase transformers with their cores,
+// coils and terminals; each bank adds its own connections and labels.
 #pragma once
 
-#include <span>
-
 #include "graphics/diagram.h"
-#include "graphics/graphics_screen.h"
 #include "toolkit/session.h"
 
 namespace vlx {
 
-// Enters the graphics screen and draws the shared picture.
-GraphicsScreen& TransformerBankFrame(Session& s);
+inline constexpr VariantSet kDeltaWyeBank = OnlyVariant(0);
+inline constexpr VariantSet kDeltaDeltaBank = OnlyVariant(1);
+inline constexpr VariantSet kOpenDeltaBank = OnlyVariant(2);
 
-// The shared picture, then one bank's own connections and labels; any key
-// returns to the electrical menu.
-Destination ShowTransformerBank(Session& s, std::span<const DiagramStep> connections);
+// The picture of one bank (a variant with no part of its own shows the
+// shared picture alone); any key returns to the electrical menu.
+Destination ShowTransformerBank(Session& s, VariantSet bank);
 
 }  // namespace vlx
