@@ -6,34 +6,7 @@
 namespace vlx {
 namespace {
 
-// Turns each kind of drawing step into its screen operation.
-struct StepDrawer {
-  GraphicsScreen& screen;
-  void operator()(const PointStep& s) const { screen.PlotPoint(s.x, s.y); }
-  void operator()(const LineStep& s) const { screen.DrawLine(s.x1, s.y1, s.x2, s.y2, s.style); }
-  void operator()(const CircleStep& s) const { screen.DrawCircle(s.x, s.y, s.r); }
-  void operator()(const ArcStep& s) const { screen.DrawArc(s.x, s.y, s.r, s.start, s.end); }
-  void operator()(const MacroStep& s) const { screen.RunDrawMacro(s.macro); }
-  void operator()(const LabelStep&) const {}
-  void operator()(const ValueLabelStep&) const {}
-};
-
-// Performs one step: a drawing on the screen, a label through print.
-void PlayStep(GraphicsScreen& screen, const DiagramStep& step, const LabelPrinter& print,
-              const LabelValues& values) {
-  if (const auto* label = std::get_if<LabelStep>(&step)) {
-    print(label->row, label->column, label->text);
-  } else if (const auto* value = std::get_if<ValueLabelStep>(&step)) {
-    print(value->row, value->column, ValueLabelText(*value, values));
-  } else {
-    DrawStep(screen, step);
-  }
-}
-
-}  // namespace
-
-void DrawStep(GraphicsScreen& screen, const DiagramStep& step) { std::visit(StepDrawer{screen}, step); }
-
+// The text of a value label: its value through its mask, then its suffix.
 std::string ValueLabelText(const ValueLabelStep& label, const LabelValues& values) {
   assert(values.format != nullptr);
   const double value = label.field < values.numbers.size()
@@ -42,15 +15,35 @@ std::string ValueLabelText(const ValueLabelStep& label, const LabelValues& value
   return values.format(label.mask, value) + std::string(label.suffix);
 }
 
+// Performs each kind of step: drawings on the screen, labels through print.
+struct StepPlayer {
+  GraphicsScreen& screen;
+  const LabelPrinter& print;
+  const LabelValues& values;
+  void operator()(const PointStep& s) const { screen.PlotPoint(s.x, s.y); }
+  void operator()(const LineStep& s) const { screen.DrawLine(s.x1, s.y1, s.x2, s.y2, s.style); }
+  void operator()(const CircleStep& s) const { screen.DrawCircle(s.x, s.y, s.r); }
+  void operator()(const ArcStep& s) const { screen.DrawArc(s.x, s.y, s.r, s.start, s.end); }
+  void operator()(const MacroStep& s) const { screen.RunDrawMacro(s.macro); }
+  void operator()(const LabelStep& s) const { print(s.row, s.column, s.text); }
+  void operator()(const ValueLabelStep& s) const {
+    print(s.row, s.column, ValueLabelText(s, values));
+  }
+};
+
+}  // namespace
+
 void PlayDiagram(GraphicsScreen& screen, std::span<const DiagramStep> steps,
                  const LabelPrinter& print, const LabelValues& values) {
-  for (const DiagramStep& step : steps) PlayStep(screen, step, print, values);
+  const StepPlayer player{screen, print, values};
+  for (const DiagramStep& step : steps) std::visit(player, step);
 }
 
 void PlayDiagram(GraphicsScreen& screen, std::span<const VariantStep> steps, VariantSet variant,
                  const LabelPrinter& print, const LabelValues& values) {
+  const StepPlayer player{screen, print, values};
   for (const VariantStep& step : steps) {
-    if (step.variants.Overlaps(variant)) PlayStep(screen, step.step, print, values);
+    if (step.variants.Overlaps(variant)) std::visit(player, step.step);
   }
 }
 

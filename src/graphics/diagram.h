@@ -97,9 +97,10 @@ struct VariantStep {
 // Writes a value through a mask, e.g. ("R= ###.##", 4.5) to "R=   4.50".
 using MaskFormatter = std::string (*)(std::string_view mask, double value);
 
-// What value labels show: their numbers by field, and how they are written.
-// A field beyond the numbers is written as not-a-number, which the
-// formatter shows as undefined.
+// What value labels show: their numbers by field, and how they are written
+// (format must be set when the steps hold a value label). A field beyond
+// the numbers is written as not-a-number, which the formatter shows as
+// undefined.
 struct LabelValues {
   std::span<const double> numbers;
   MaskFormatter format = nullptr;
@@ -107,13 +108,6 @@ struct LabelValues {
 
 // Prints a label's text at row, column of the character grid.
 using LabelPrinter = std::function<void(int row, int column, std::string_view text)>;
-
-// Performs one drawing step; a label is left alone.
-void DrawStep(GraphicsScreen& screen, const DiagramStep& step);
-
-// The text of a value label: its value through its mask, then its suffix.
-// values.format must be set.
-std::string ValueLabelText(const ValueLabelStep& label, const LabelValues& values);
 
 // Performs every step in order, drawing steps on the screen and labels
 // through print, so labels placed between drawing steps keep their place.
