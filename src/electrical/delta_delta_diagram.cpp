@@ -4,6 +4,6 @@
 
 namespace vlx {
 
-Destination DeltaDeltaDiagram(Session& s) { return ShowTransformerBank(s, kDeltaDeltaBank); }
+Destination DeltaDeltaTopic(Session& s) { return ShowTransformerBank(s, kDeltaDeltaBank); }
 
 }  // namespace vlx

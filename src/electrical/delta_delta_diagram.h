@@ -7,7 +7,7 @@
 
 namespace vlx {
 
-Destination DeltaDeltaDiagram(Session& s);
+Destination DeltaDeltaTopic(Session& s);
 
 // The bank's own connections and labels, drawn over the shared picture.
 inline constexpr auto kDeltaDeltaConnections = Steps({

@@ -4,6 +4,6 @@
 
 namespace vlx {
 
-Destination DeltaWyeDiagram(Session& s) { return ShowTransformerBank(s, kDeltaWyeBank); }
+Destination DeltaWyeTopic(Session& s) { return ShowTransformerBank(s, kDeltaWyeBank); }
 
 }  // namespace vlx

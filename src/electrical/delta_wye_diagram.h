@@ -7,7 +7,7 @@
 
 namespace vlx {
 
-Destination DeltaWyeDiagram(Session& s);
+Destination DeltaWyeTopic(Session& s);
 
 // The bank's own connections and labels, drawn over the shared picture.
 inline constexpr auto kDeltaWyeConnections = Steps({

@@ -208,23 +208,23 @@ constexpr auto kMotors = JoinSteps(
 
 }  // namespace
 
-Destination UniversalMotorDiagram(Session& s) {
+Destination UniversalMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kUniversal, Destination::ElectricalMenu);
 }
 
-Destination SplitPhaseMotorDiagram(Session& s) {
+Destination SplitPhaseMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kSplitPhase, Destination::ElectricalMenu);
 }
 
-Destination CapacitorStartMotorDiagram(Session& s) {
+Destination CapacitorStartMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kCapacitorStart, Destination::ElectricalMenu);
 }
 
-Destination PscMotorDiagram(Session& s) {
+Destination PscMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kPsc, Destination::ElectricalMenu);
 }
 
-Destination ShadedPoleMotorDiagram(Session& s) {
+Destination ShadedPoleMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kShadedPole, Destination::ElectricalMenu);
 }
 

@@ -4,6 +4,6 @@
 
 namespace vlx {
 
-Destination OpenDeltaDiagram(Session& s) { return ShowTransformerBank(s, kOpenDeltaBank); }
+Destination OpenDeltaTopic(Session& s) { return ShowTransformerBank(s, kOpenDeltaBank); }
 
 }  // namespace vlx

@@ -7,7 +7,7 @@
 
 namespace vlx {
 
-Destination OpenDeltaDiagram(Session& s);
+Destination OpenDeltaTopic(Session& s);
 
 // The bank's own connections and labels, drawn over the shared picture.
 inline constexpr auto kOpenDeltaConnections = Steps({
