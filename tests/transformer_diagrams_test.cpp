@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "electrical/transformer_bank_frame.h"
+#include "electrical/transformer_banks.h"
 #include "headless_fixture.h"
 #include "lit_pixels.h"
 

@@ -1,9 +1,0 @@
-#include "electrical/open_delta_diagram.h"
-
-#include "electrical/transformer_bank_frame.h"
-
-namespace vlx {
-
-Destination OpenDeltaTopic(Session& s) { return ShowTransformerBank(s, kOpenDeltaBank); }
-
-}  // namespace vlx
