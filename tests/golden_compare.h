@@ -18,6 +18,11 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Line i, or a note that there is none.
+inline std::string LineOrNone(const std::vector<std::string>& lines, std::size_t i) {
+  return i < lines.size() ? lines[i] : "(no line)";
+}
+
 // The code points of a UTF-8 line, one string each.
 inline std::vector<std::string> CodePoints(const std::string& line) {
   std::vector<std::string> points;
@@ -47,8 +52,7 @@ inline std::string DescribeScreenDifferences(const std::string& expected,
   std::string section;
   std::size_t shown = 0, differing = 0;
   for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
-    const std::string w = i < want.size() ? want[i] : "(no line)";
-    const std::string g = i < got.size() ? got[i] : "(no line)";
+    const std::string w = LineOrNone(want, i), g = LineOrNone(got, i);
     if (w.find('|') == std::string::npos) section = w;
     if (w == g) continue;
     if (++differing > kDifferencesShown) continue;
@@ -70,9 +74,9 @@ inline std::string DescribePbmDifferences(const std::string& expected, const std
   const auto want = Lines(expected), got = Lines(actual);
   std::ostringstream out;
   if (want.size() != got.size() || want.size() < 2 || want[0] != got[0] || want[1] != got[1]) {
-    out << "header or size differs: golden " << (want.empty() ? "" : want[0]) << " "
-        << (want.size() > 1 ? want[1] : "") << " (" << want.size() << " lines), now " << got[0]
-        << " " << got[1] << " (" << got.size() << " lines)\n";
+    out << "header or size differs: golden " << LineOrNone(want, 0) << " " << LineOrNone(want, 1)
+        << " (" << want.size() << " lines), now " << LineOrNone(got, 0) << " "
+        << LineOrNone(got, 1) << " (" << got.size() << " lines)\n";
     return out.str();
   }
   std::size_t differing = 0;

@@ -38,7 +38,7 @@ std::string WithCharacter(const std::string& rendering, std::size_t line, std::s
 
 TEST(GoldenCompare, NamesTheSectionRowAndColumnOfAChangedCell) {
   const std::string golden = testing::ScreenGolden(testing::Screen("K"));
-  // Line 3 is row 1 of the text, line 29 row 1 of the foreground, line 55
+  // Line 2 is row 1 of the text, line 28 row 1 of the foreground, line 54
   // row 1 of the background; "07|" puts column c at code point c + 2.
   struct Case {
     std::size_t line, point;
@@ -46,10 +46,10 @@ TEST(GoldenCompare, NamesTheSectionRowAndColumnOfAChangedCell) {
     const char* named;
   };
   const Case cases[] = {
-      {3 + 6, 2 + 18, "9", "(text row 07, column 18)"},
-      {3 + 2, 2 + 80, "X", "(text row 03, column 80)"},  // after a row of box lines
-      {29 + 24, 2 + 80, "X", "(fg row 25, column 80)"},
-      {55, 2 + 1, "X", "(bg row 01, column 1)"},
+      {2 + 6, 2 + 18, "9", "(text row 07, column 18)"},
+      {2 + 2, 2 + 80, "X", "(text row 03, column 80)"},  // after a row of box lines
+      {28 + 24, 2 + 80, "X", "(fg row 25, column 80)"},
+      {54, 2 + 1, "X", "(bg row 01, column 1)"},
   };
   for (const Case& c : cases) {
     const std::string changed = WithCharacter(golden, c.line, c.point, c.replacement);

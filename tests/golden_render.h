@@ -26,10 +26,7 @@ inline std::string RowLabel(int row) {
 }
 
 inline std::string ScreenGolden(const Screen& s) {
-  std::string out =
-      "colours: fg 1 TextFg, 3 AccentFg, 5 BarFg, 7 RuleFg (+16 blinking); "
-      "bg 2 TextBg, 4 AccentBg, 6 BarBg, 8 RuleBg\n";
-  out += "text\n";
+  std::string out = "text\n";
   for (int row = 1; row <= kRows; ++row) out += RowLabel(row) + s.Row(row) + "|\n";
   const auto grid = [&](const char* title, auto colour_of) {
     out += std::string(title) + "\n";

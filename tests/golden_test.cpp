@@ -57,6 +57,11 @@ const GoldenCase kGoldenCases[] = {
     {"open delta bank", "<Esc>Q", true},
 };
 
+// The first line of every screen file: what the colour numbers of the run stand for.
+constexpr const char* kColourKey =
+    "colours: fg 1 TextFg, 3 AccentFg, 5 BarFg, 7 RuleFg (+16 blinking); "
+    "bg 2 TextBg, 4 AccentBg, 6 BarBg, 8 RuleBg\n";
+
 bool Rewriting() {
   const char* value = std::getenv("VLX_REWRITE_GOLDEN");
   return value != nullptr && std::string(value) == "1";
@@ -97,7 +102,7 @@ TEST_P(GoldenTest, MatchesItsReviewedFiles) {
   // Every colour slot distinct, so that a cell in the wrong slot shows.
   const Screen s(c.keys, false, testing::DistinctColours());
   ASSERT_EQ(s.run->console().GraphicsShown(), c.diagram) << c.keys;
-  CheckGolden(GoldenPath(c, ".screen"), testing::ScreenGolden(s),
+  CheckGolden(GoldenPath(c, ".screen"), kColourKey + testing::ScreenGolden(s),
               &testing::DescribeScreenDifferences);
   if (c.diagram) {
     CheckGolden(GoldenPath(c, ".pbm"), testing::SurfacePbm(s), &testing::DescribePbmDifferences);
