@@ -83,7 +83,8 @@ void CheckGolden(const std::filesystem::path& path, const std::string& rendering
                  std::string (*describe)(const std::string&, const std::string&)) {
   if (Rewriting()) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << rendering;
+    std::ofstream out(path, std::ios::binary);
+    ASSERT_TRUE(out << rendering && out.flush()) << "cannot write " << path;
     std::cout << "rewrote " << path.string() << "\n";
     return;
   }
