@@ -135,25 +135,40 @@ TEST(DrawMacroTest, HugeMovesDrawOnlyTheVisiblePart) {
   EXPECT_EQ(LitPixels(screen), expected);
 }
 
+// Runs macro on screen and checks it against the moves the interpreter
+// reports: the pen ends where they end, and the surface changes exactly
+// by their lines (kept on reference), so nothing off those lines is drawn
+// and nothing already drawn is cleared.
+void ExpectDrawsOnlyItsMoves(GraphicsScreen& screen, GraphicsScreen& reference,
+                             const std::string& macro) {
+  const PenPosition end = FollowDrawMacro(macro, screen.Pen(), [&](PenPosition from, PenPosition to) {
+    reference.DrawLine(from.x, from.y, to.x, to.y);
+  });
+  screen.RunDrawMacro(macro);
+  EXPECT_EQ(screen.Pen(), end) << ::testing::PrintToString(macro);
+  EXPECT_TRUE(screen.Pixels() == reference.Pixels()) << ::testing::PrintToString(macro);
+}
+
 TEST(DrawMacroTest, RandomBytesNeverBreakTheInterpreter) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<int> length(0, 80);
   GraphicsScreen screen;
-  for (int i = 0; i < 500; ++i) {
+  GraphicsScreen reference;
+  for (int i = 0; i < 500 && !HasFailure(); ++i) {
     std::string macro(static_cast<std::size_t>(length(random)), '\0');
     for (char& c : macro) c = static_cast<char>(byte(random));
-    screen.RunDrawMacro(macro);
+    ExpectDrawsOnlyItsMoves(screen, reference, macro);
   }
   // Letters that mean something, in random order with random numbers.
   const std::string alphabet = "BUDLREFGHMbm+-,; 0123456789999";
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 500 && !HasFailure(); ++i) {
     std::string macro(static_cast<std::size_t>(length(random)), ' ');
     for (char& c : macro) c = alphabet[pick(random)];
-    screen.RunDrawMacro(macro);
+    ExpectDrawsOnlyItsMoves(screen, reference, macro);
   }
-  SUCCEED();
+  EXPECT_FALSE(LitPixels(screen).empty());  // the random moves did draw
 }
 
 }  // namespace

@@ -25,7 +25,16 @@ constexpr DiagramStep kProbe[] = {
     LabelStep{3, 79, "ABC"},
 };
 
-Destination ShowProbe(Session& s) { return ShowDiagram(s, kProbe, Destination::ElectricalMenu); }
+// The probe on the graphics screen until a key is pressed.
+void PlayProbe(Session& s) {
+  PlayDiagram(s, EnterGraphics(s), kProbe);
+  CloseDiagram(s);
+}
+
+Destination ShowProbe(Session& s) {
+  PlayProbe(s);
+  return Destination::ElectricalMenu;
+}
 
 const TopicTable& ProbeTopics() {
   static const TopicTable table = {{Destination::UniversalMotor, &ShowProbe}};
@@ -99,7 +108,7 @@ TEST(GraphicsMode, JsonDumpCarriesThePixelsAndOnlyThePrintedCharacters) {
 // screen and ends the run, so the test sees the colours the diagram left.
 Destination ShowProbeThenClear(Session& s) {
   s.Use(Slot::BarFg, Slot::BarBg);
-  ShowDiagram(s, kProbe, Destination::End);
+  PlayProbe(s);
   s.console.ClearScreen();
   return Destination::End;
 }

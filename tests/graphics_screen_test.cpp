@@ -126,6 +126,15 @@ TEST(GraphicsScreenTest, VerticalRadiusUsesTheSinglePrecisionAspect) {
   for (const auto& [r, ry] : radii) EXPECT_EQ(VerticalRadius(r), ry) << r;
 }
 
+// A pixel is 2.4 times taller than wide, so the vertical radius is 5/12 of
+// the horizontal one, halves rounded up, at every radius: an aspect of 0.42
+// in place of 5/12 already changes it at r = 37.
+TEST(GraphicsScreenTest, VerticalRadiusIsFiveTwelfthsAtEveryRadius) {
+  for (int r = 0; r <= kLargestRadius; ++r) {
+    ASSERT_EQ(VerticalRadius(r), (5 * r + 6) / 12) << r;
+  }
+}
+
 // Smallest box around the lit pixels: {left, top, right, bottom}.
 std::array<int, 4> Bounds(const PointSet& lit) {
   std::array<int, 4> box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
@@ -139,7 +148,8 @@ TEST(GraphicsScreenTest, CircleSpansItsTwoRadii) {
   struct Case {
     int r, across, down;
   };
-  for (const Case c : {Case{4, 9, 5}, Case{6, 13, 7}, Case{60, 121, 51}, Case{2, 5, 3}, Case{120, 241, 101}}) {
+  for (const Case c : {Case{4, 9, 5}, Case{6, 13, 7}, Case{60, 121, 51}, Case{2, 5, 3}, Case{120, 241, 101},
+                       Case{37, 75, 31}}) {
     GraphicsScreen screen;
     screen.DrawCircle(320, 100, c.r);
     const auto box = Bounds(LitPixels(screen));

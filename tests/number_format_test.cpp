@@ -7,7 +7,6 @@
 #include <string>
 
 #include "case_names.h"
-#include "numbers/undefined_text.h"
 
 namespace vlx {
 namespace {

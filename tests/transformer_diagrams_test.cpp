@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "electrical/transformer_bank_frame.h"
-#include "graphics/graphics_mode.h"
+#include "electrical/transformer_banks.h"
 #include "headless_fixture.h"
 #include "lit_pixels.h"
 
@@ -23,11 +22,7 @@ const GraphicsScreen& Surface(const Screen& s) {
 }
 
 // A bank diagram with no connections of its own: the shared picture alone.
-Destination FrameAlone(Session& s) {
-  TransformerBankFrame(s);
-  CloseDiagram(s);
-  return Destination::ElectricalMenu;
-}
+Destination FrameAlone(Session& s) { return ShowTransformerBank(s, OnlyVariant(3)); }
 
 // A run where the delta-wye item shows the shared picture alone.
 Screen FrameAloneScreen() {

@@ -12,7 +12,7 @@
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/write_failure_signals.h"
-#include "toolkit/rules.h"
+#include "toolkit/version.h"
 
 namespace {
 

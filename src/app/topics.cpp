@@ -2,14 +2,12 @@
 
 #include "electrical/conductor_size.h"
 #include "electrical/conduit_fill_table.h"
-#include "electrical/delta_delta_diagram.h"
-#include "electrical/delta_wye_diagram.h"
 #include "electrical/motor_current_tables.h"
 #include "electrical/motor_diagrams.h"
-#include "electrical/open_delta_diagram.h"
 #include "electrical/phase_power.h"
 #include "electrical/pump_horsepower.h"
 #include "electrical/speed.h"
+#include "electrical/transformer_banks.h"
 #include "electrical/true_power.h"
 #include "electrical/wire_size_table.h"
 #include "electronics/ammeter_shunt.h"
@@ -37,44 +35,44 @@ namespace vlx {
 const TopicTable& AllTopics() {
   static const TopicTable table = {
       // Electronics menu.
-      {Destination::Timer555, &Timer555Topic},                             // A
-      {Destination::Attenuator, &AttenuatorTopic},                         // B
-      {Destination::Zener, &ZenerTopic},                                   // C
-      {Destination::AmmeterShunt, &AmmeterShuntTopic},                     // D
-      {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},       // E
-      {Destination::Decibel, &DecibelTopic},                               // F
-      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic}, // G
-      {Destination::OhmsLaw, &OhmsLawTopic},                               // H
-      {Destination::ParallelResistors, &ParallelResistorTopic},            // I
-      {Destination::Resonance, &ResonanceTopic},                           // J
-      {Destination::ResistorColorCode, &ResistorColorCodeTopic},           // K
-      {Destination::TransformerLeads, &TransformerLeadDiagram},            // L
-      {Destination::Loudspeaker, &LoudspeakerTopic},                       // M
-      {Destination::Coax, &CoaxTopic},                                     // N
-      {Destination::CoilInductance, &CoilInductanceTopic},                 // O
-      {Destination::CoilTurns, &CoilTurnsTopic},                           // P
-      {Destination::VoltageDivider, &VoltageDividerTopic},                 // Q
-      {Destination::Telemetry, &TelemetryTopic},                           // R
+      {Destination::Timer555, &Timer555Topic},                              // A
+      {Destination::Attenuator, &AttenuatorTopic},                          // B
+      {Destination::Zener, &ZenerTopic},                                    // C
+      {Destination::AmmeterShunt, &AmmeterShuntTopic},                      // D
+      {Destination::VoltmeterMultiplier, &VoltmeterMultiplierTopic},        // E
+      {Destination::Decibel, &DecibelTopic},                                // F
+      {Destination::TemperatureElectronics, &TemperatureElectronicsTopic},  // G
+      {Destination::OhmsLaw, &OhmsLawTopic},                                // H
+      {Destination::ParallelResistors, &ParallelResistorTopic},             // I
+      {Destination::Resonance, &ResonanceTopic},                            // J
+      {Destination::ResistorColorCode, &ResistorColorCodeTopic},            // K
+      {Destination::TransformerLeads, &TransformerLeadsTopic},              // L
+      {Destination::Loudspeaker, &LoudspeakerTopic},                        // M
+      {Destination::Coax, &CoaxTopic},                                      // N
+      {Destination::CoilInductance, &CoilInductanceTopic},                  // O
+      {Destination::CoilTurns, &CoilTurnsTopic},                            // P
+      {Destination::VoltageDivider, &VoltageDividerTopic},                  // Q
+      {Destination::Telemetry, &TelemetryTopic},                            // R
       // Electrical menu.
-      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},   // A
-      {Destination::TruePower, &TruePowerTopic},                           // B
-      {Destination::Watts, &WattsTopic},                                   // C
-      {Destination::Amps, &AmpsTopic},                                     // D
-      {Destination::PumpHorsepower, &PumpHorsepowerTopic},                 // E
-      {Destination::Speed, &SpeedTopic},                                   // F
-      {Destination::ConductorSize, &ConductorSizeTopic},                   // G
-      {Destination::WireSizeTable, &WireSizeTableTopic},                   // H
-      {Destination::ConduitFill, &ConduitFillTableTopic},                  // I
-      {Destination::UniversalMotor, &UniversalMotorDiagram},               // J
-      {Destination::SplitPhaseMotor, &SplitPhaseMotorDiagram},             // K
-      {Destination::CapacitorStartMotor, &CapacitorStartMotorDiagram},     // L
-      {Destination::PscMotor, &PscMotorDiagram},                           // M
-      {Destination::ShadedPoleMotor, &ShadedPoleMotorDiagram},             // N
-      {Destination::DeltaWye, &DeltaWyeDiagram},                           // O
-      {Destination::DeltaDelta, &DeltaDeltaDiagram},                       // P
-      {Destination::OpenDelta, &OpenDeltaDiagram},                         // Q
-      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTableTopic},   // R
-      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTableTopic},     // S
+      {Destination::TemperatureElectrical, &TemperatureElectricalTopic},    // A
+      {Destination::TruePower, &TruePowerTopic},                            // B
+      {Destination::Watts, &WattsTopic},                                    // C
+      {Destination::Amps, &AmpsTopic},                                      // D
+      {Destination::PumpHorsepower, &PumpHorsepowerTopic},                  // E
+      {Destination::Speed, &SpeedTopic},                                    // F
+      {Destination::ConductorSize, &ConductorSizeTopic},                    // G
+      {Destination::WireSizeTable, &WireSizeTableTopic},                    // H
+      {Destination::ConduitFill, &ConduitFillTableTopic},                   // I
+      {Destination::UniversalMotor, &UniversalMotorTopic},                  // J
+      {Destination::SplitPhaseMotor, &SplitPhaseMotorTopic},                // K
+      {Destination::CapacitorStartMotor, &CapacitorStartMotorTopic},        // L
+      {Destination::PscMotor, &PscMotorTopic},                              // M
+      {Destination::ShadedPoleMotor, &ShadedPoleMotorTopic},                // N
+      {Destination::DeltaWye, &DeltaWyeTopic},                              // O
+      {Destination::DeltaDelta, &DeltaDeltaTopic},                          // P
+      {Destination::OpenDelta, &OpenDeltaTopic},                            // Q
+      {Destination::SinglePhaseMotorTable, &SinglePhaseMotorTableTopic},    // R
+      {Destination::ThreePhaseMotorTable, &ThreePhaseMotorTableTopic},      // S
   };
   return table;
 }

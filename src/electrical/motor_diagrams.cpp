@@ -1,5 +1,7 @@
-// Each picture is one list of steps, performed in order: the drawing, then
-// its labels, which erase whatever line work lies in their cells.
+// The five motors are variants of one picture: one list of steps whose
+// parts each belong to the motors that show them. A motor's steps are
+// performed in order: the drawing, then its labels, which erase whatever
+// line work lies in their cells.
 // A coil is seven humps of radius 6: upper halves 12 pixels apart for a
 // horizontal coil, left halves 6 pixels apart for a vertical one.
 #include "electrical/motor_diagrams.h"
@@ -9,6 +11,13 @@
 
 namespace vlx {
 namespace {
+
+constexpr VariantSet kUniversal = OnlyVariant(0);
+constexpr VariantSet kSplitPhase = OnlyVariant(1);
+constexpr VariantSet kCapacitorStart = OnlyVariant(2);
+constexpr VariantSet kPsc = OnlyVariant(3);
+constexpr VariantSet kShadedPole = OnlyVariant(4);
+constexpr VariantSet kSplitPhaseFamily = kSplitPhase | kCapacitorStart;
 
 constexpr int kCoilHumps = 7;
 constexpr int kHumpRadius = 6;
@@ -119,14 +128,6 @@ constexpr auto kSplitPhaseLabels = Steps({
     LabelStep{16, 43, "SW"},
 });
 
-constexpr auto kSplitPhaseMotor =
-    JoinSteps(kSplitPhaseBeforeAuxLead, kSplitPhaseAuxLead, kSplitPhaseAfterAuxLead,
-              Steps({LabelStep{1, 27, "SPLIT PHASE INDUCTION MOTOR"}}), kSplitPhaseLabels);
-
-constexpr auto kCapacitorStartMotor =
-    JoinSteps(kSplitPhaseBeforeAuxLead, kCapacitorAuxLead, kSplitPhaseAfterAuxLead,
-              Steps({LabelStep{1, 25, "CAPACITOR START INDUCTION MOTOR"}}), kSplitPhaseLabels);
-
 // Permanent split-capacitor motor: rotor with rotation arrow, the two
 // windings, terminals, the capacitor between the leads, the line arrows.
 constexpr auto kPscMotor = JoinSteps(
@@ -191,24 +192,40 @@ constexpr auto kShadedPoleMotor = JoinSteps(
         LabelStep{24, 10, "IS ALWAYS DISPLACED LESS THAN 90 DEG. FROM THE MAIN WINDING."},
     }));
 
+// Split phase and capacitor start differ only in the auxiliary lead and
+// the title.
+constexpr auto kMotors = JoinSteps(
+    InVariants(kUniversal, kUniversalMotor),
+    InVariants(kSplitPhaseFamily, kSplitPhaseBeforeAuxLead),
+    InVariants(kSplitPhase, kSplitPhaseAuxLead),
+    InVariants(kCapacitorStart, kCapacitorAuxLead),
+    InVariants(kSplitPhaseFamily, kSplitPhaseAfterAuxLead),
+    InVariants(kSplitPhase, Steps({LabelStep{1, 27, "SPLIT PHASE INDUCTION MOTOR"}})),
+    InVariants(kCapacitorStart, Steps({LabelStep{1, 25, "CAPACITOR START INDUCTION MOTOR"}})),
+    InVariants(kSplitPhaseFamily, kSplitPhaseLabels),
+    InVariants(kPsc, kPscMotor),
+    InVariants(kShadedPole, kShadedPoleMotor));
+
 }  // namespace
 
-Destination UniversalMotorDiagram(Session& s) {
-  return ShowDiagram(s, kUniversalMotor, Destination::ElectricalMenu);
+Destination UniversalMotorTopic(Session& s) {
+  return ShowDiagram(s, kMotors, kUniversal, Destination::ElectricalMenu);
 }
 
-Destination SplitPhaseMotorDiagram(Session& s) {
-  return ShowDiagram(s, kSplitPhaseMotor, Destination::ElectricalMenu);
+Destination SplitPhaseMotorTopic(Session& s) {
+  return ShowDiagram(s, kMotors, kSplitPhase, Destination::ElectricalMenu);
 }
 
-Destination CapacitorStartMotorDiagram(Session& s) {
-  return ShowDiagram(s, kCapacitorStartMotor, Destination::ElectricalMenu);
+Destination CapacitorStartMotorTopic(Session& s) {
+  return ShowDiagram(s, kMotors, kCapacitorStart, Destination::ElectricalMenu);
 }
 
-Destination PscMotorDiagram(Session& s) { return ShowDiagram(s, kPscMotor, Destination::ElectricalMenu); }
+Destination PscMotorTopic(Session& s) {
+  return ShowDiagram(s, kMotors, kPsc, Destination::ElectricalMenu);
+}
 
-Destination ShadedPoleMotorDiagram(Session& s) {
-  return ShowDiagram(s, kShadedPoleMotor, Destination::ElectricalMenu);
+Destination ShadedPoleMotorTopic(Session& s) {
+  return ShowDiagram(s, kMotors, kShadedPole, Destination::ElectricalMenu);
 }
 
 }  // namespace vlx

@@ -9,14 +9,14 @@
 namespace vlx {
 
 // Series-wound universal motor with its two reversing paths.
-Destination UniversalMotorDiagram(Session& s);
+Destination UniversalMotorTopic(Session& s);
 // Split-phase induction motor with its centrifugal switch and lead codes.
-Destination SplitPhaseMotorDiagram(Session& s);
+Destination SplitPhaseMotorTopic(Session& s);
 // The split-phase picture with a starting capacitor in the auxiliary lead.
-Destination CapacitorStartMotorDiagram(Session& s);
+Destination CapacitorStartMotorTopic(Session& s);
 // Three-lead permanent split-capacitor motor.
-Destination PscMotorDiagram(Session& s);
+Destination PscMotorTopic(Session& s);
 // Shaded-pole induction motor.
-Destination ShadedPoleMotorDiagram(Session& s);
+Destination ShadedPoleMotorTopic(Session& s);
 
 }  // namespace vlx

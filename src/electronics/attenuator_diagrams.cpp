@@ -1,7 +1,7 @@
 #include "electronics/attenuator_diagrams.h"
 
 #include <array>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "graphics/diagram.h"
@@ -11,50 +11,43 @@
 namespace vlx {
 namespace {
 
-// The pads a label or step belongs to, one bit per pad.
-using PadSet = unsigned;
-constexpr PadSet kTee = 1;
-constexpr PadSet kH = 2;
-constexpr PadSet kPi = 4;
-constexpr PadSet kO = 8;
-constexpr PadSet kAllPads = kTee | kH | kPi | kO;
+// One variant per pad, numbered as PadType from 1.
+constexpr VariantSet PadVariant(PadType type) { return OnlyVariant(static_cast<int>(type) - 1); }
+constexpr VariantSet kTee = PadVariant(PadType::Tee);
+constexpr VariantSet kH = PadVariant(PadType::H);
+constexpr VariantSet kPi = PadVariant(PadType::Pi);
+constexpr VariantSet kO = PadVariant(PadType::O);
+constexpr VariantSet kAllPads = kTee | kH | kPi | kO;
 
-// The value a label shows; None for plain text.
-enum class PadField {
-  None,
-  AttenuationDb,
-  InputOhms,
-  OutputOhms,
-  SeriesIn,
-  SeriesOut,
-  ShuntArm,
-  ShuntIn,
-  SeriesArm,
-  ShuntOut
+// The values the labels show, by their place in PadValues.
+enum PadValue : std::size_t {
+  kAttenuationDb,
+  kInputOhms,
+  kOutputOhms,
+  kSeriesIn,
+  kSeriesOut,
+  kShuntArm,
+  kShuntIn,
+  kSeriesArm,
+  kShuntOut,
+  kPadValueCount
 };
 
-// Text at (row, column); for a value, its mask (empty: the plain number
-// format) and the text after it.
-struct PadLabel {
-  PadSet pads;
-  int row;
-  int column;
-  std::string_view text;
-  PadField field = PadField::None;
-  std::string_view suffix = {};
-};
-
-struct PadStep {
-  PadSet pads;
-  DiagramStep step;
-};
+std::array<double, kPadValueCount> PadValues(const PadEntries& e, const PadDesign& d) {
+  return {e.attenuation_db, e.input_ohms, e.output_ohms, d.series_in, d.series_out,
+          d.shunt_arm,      d.shunt_in,   d.series_arm,  d.shunt_out};
+}
 
 // A series resistor body, 50 x 10, drawn from its lower left corner.
 constexpr std::string_view kSeriesBody = "U10;R50;D10;L50;";
 // A shunt resistor body, 20 x 25, drawn from its upper left corner.
 constexpr std::string_view kShuntBody = "R20;D25;L20;U25;";
 
-constexpr auto kSteps = std::to_array<PadStep>({
+constexpr std::string_view kOhms = " Ohms";
+
+// The drawing first, then the labels over it; the attenuation has no
+// mask of its own and is written in the plain form.
+constexpr auto kDiagram = std::to_array<VariantStep>({
     // Terminals and their leads.
     {kAllPads, PointStep{150, 20}},
     {kAllPads, MacroStep{"R50;"}},
@@ -131,85 +124,40 @@ constexpr auto kSteps = std::to_array<PadStep>({
     // The frame around the title.
     {kAllPads, PointStep{250, 189}},
     {kAllPads, MacroStep{"U20;R150;D20;L150;"}},
+    // The labels.
+    {kTee, LabelStep{23, 33, "UNBALANCED T-PAD"}},
+    {kH, LabelStep{23, 33, "BALANCED  H-PAD"}},
+    {kPi, LabelStep{23, 33, "UNBALANCED PI-PAD"}},
+    {kO, LabelStep{23, 35, "BALANCED O-PAD"}},
+    {kAllPads, ValueLabelStep{19, 32, "", kAttenuationDb, "db ATTENUATION"}},
+    {kAllPads, LabelStep{7, 13, "INPUT"}},
+    {kAllPads, LabelStep{7, 65, "OUTPUT"}},
+    {kTee, ValueLabelStep{1, 22, "#######.##", kSeriesIn, kOhms}},
+    {kTee, ValueLabelStep{1, 46, "#######.##", kSeriesOut, kOhms}},
+    {kTee, ValueLabelStep{10, 42, "#######.##", kShuntArm, kOhms}},
+    {kAllPads, ValueLabelStep{8, 6, "#####.##", kInputOhms, kOhms}},
+    {kAllPads, ValueLabelStep{8, 61, "#####.##", kOutputOhms, kOhms}},
+    {kH, ValueLabelStep{1, 23, "#######.##", kSeriesIn, kOhms}},
+    {kH, ValueLabelStep{1, 48, "#######.##", kSeriesOut, kOhms}},
+    {kH, ValueLabelStep{8, 43, "#######.##", kShuntArm, kOhms}},
+    {kH, ValueLabelStep{11, 23, "#######.##", kSeriesIn, kOhms}},
+    {kH, ValueLabelStep{11, 48, "#######.##", kSeriesOut, kOhms}},
+    {kPi, ValueLabelStep{1, 35, "#########.##", kSeriesArm, kOhms}},
+    {kPi, ValueLabelStep{10, 4, "#######.##", kShuntIn, kOhms}},
+    {kPi, ValueLabelStep{10, 59, "#######.##", kShuntOut, kOhms}},
+    {kO, ValueLabelStep{1, 35, "########.##", kSeriesArm, kOhms}},
+    {kO, ValueLabelStep{10, 8, "#######.##", kShuntIn, kOhms}},
+    {kO, ValueLabelStep{10, 61, "#######.##", kShuntOut, kOhms}},
+    {kO, ValueLabelStep{15, 35, "########.##", kSeriesArm, kOhms}},
 });
-
-constexpr std::string_view kOhms = " Ohms";
-
-constexpr auto kLabels = std::to_array<PadLabel>({
-    {kTee, 23, 33, "UNBALANCED T-PAD"},
-    {kH, 23, 33, "BALANCED  H-PAD"},
-    {kPi, 23, 33, "UNBALANCED PI-PAD"},
-    {kO, 23, 35, "BALANCED O-PAD"},
-    {kAllPads, 19, 32, "", PadField::AttenuationDb, "db ATTENUATION"},
-    {kAllPads, 7, 13, "INPUT"},
-    {kAllPads, 7, 65, "OUTPUT"},
-    {kTee, 1, 22, "#######.##", PadField::SeriesIn, kOhms},
-    {kTee, 1, 46, "#######.##", PadField::SeriesOut, kOhms},
-    {kTee, 10, 42, "#######.##", PadField::ShuntArm, kOhms},
-    {kAllPads, 8, 6, "#####.##", PadField::InputOhms, kOhms},
-    {kAllPads, 8, 61, "#####.##", PadField::OutputOhms, kOhms},
-    {kH, 1, 23, "#######.##", PadField::SeriesIn, kOhms},
-    {kH, 1, 48, "#######.##", PadField::SeriesOut, kOhms},
-    {kH, 8, 43, "#######.##", PadField::ShuntArm, kOhms},
-    {kH, 11, 23, "#######.##", PadField::SeriesIn, kOhms},
-    {kH, 11, 48, "#######.##", PadField::SeriesOut, kOhms},
-    {kPi, 1, 35, "#########.##", PadField::SeriesArm, kOhms},
-    {kPi, 10, 4, "#######.##", PadField::ShuntIn, kOhms},
-    {kPi, 10, 59, "#######.##", PadField::ShuntOut, kOhms},
-    {kO, 1, 35, "########.##", PadField::SeriesArm, kOhms},
-    {kO, 10, 8, "#######.##", PadField::ShuntIn, kOhms},
-    {kO, 10, 61, "#######.##", PadField::ShuntOut, kOhms},
-    {kO, 15, 35, "########.##", PadField::SeriesArm, kOhms},
-});
-
-PadSet PadBit(PadType type) { return PadSet{1} << (static_cast<int>(type) - 1); }
-
-double ValueOf(PadField field, const PadEntries& e, const PadDesign& d) {
-  switch (field) {
-    case PadField::AttenuationDb:
-      return e.attenuation_db;
-    case PadField::InputOhms:
-      return e.input_ohms;
-    case PadField::OutputOhms:
-      return e.output_ohms;
-    case PadField::SeriesIn:
-      return d.series_in;
-    case PadField::SeriesOut:
-      return d.series_out;
-    case PadField::ShuntArm:
-      return d.shunt_arm;
-    case PadField::ShuntIn:
-      return d.shunt_in;
-    case PadField::SeriesArm:
-      return d.series_arm;
-    case PadField::ShuntOut:
-      return d.shunt_out;
-    case PadField::None:
-      break;
-  }
-  return 0;
-}
-
-std::string LabelText(const PadLabel& label, const PadEntries& e, const PadDesign& d) {
-  if (label.field == PadField::None) return std::string(label.text);
-  const double value = ValueOf(label.field, e, d);
-  const std::string number =
-      label.text.empty() ? FormatPlain(value) : FormatWithMask(label.text, value);
-  return number + std::string(label.suffix);
-}
 
 }  // namespace
 
 void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
-  const PadSet pad = PadBit(type);
+  const auto numbers = PadValues(entries, design);
   s.console.ClearScreen();
   GraphicsScreen& screen = EnterGraphics(s);
-  for (const PadStep& step : kSteps) {
-    if (step.pads & pad) DrawStep(screen, step.step);
-  }
-  for (const PadLabel& label : kLabels) {
-    if (label.pads & pad) s.PrintAt(label.row, label.column, LabelText(label, entries, design));
-  }
+  PlayDiagram(s, screen, kDiagram, PadVariant(type), {numbers, FormatWithMask});
   CloseDiagram(s);
 }
 

@@ -7,6 +7,15 @@
 #include "numbers/single_precision.h"
 
 namespace vlx {
+namespace {
+
+// Ohms as kilohms rounded half up to hundredths. The product comes before
+// the division, as the design screen takes it; RoundHalfUp(ohms / 1000, 2)
+// divides first and can fall one bit the other side of a half (145 ohms
+// gives 0.15 here, 0.14 there).
+double KilohmsToHundredths(double ohms) { return std::floor(100 * ohms / 1000 + 0.5) / 100; }
+
+}  // namespace
 
 double MonostableResistanceK(double delay_seconds, double capacitance_uf) {
   return RoundHalfUp(delay_seconds * 1000 / (capacitance_uf * 1.1), 2);
@@ -19,8 +28,8 @@ AstableDesign DesignAstable(double frequency_hz, double duty_fraction, double ca
   const float product = ToSingle((2 * rb + ra) * capacitance_f);
   AstableDesign design;
   design.frequency_hz = (1 / ln2) / product;
-  design.ra_k = std::floor(100 * ra / 1000 + 0.5) / 100;
-  design.rb_k = std::floor(100 * rb / 1000 + 0.5) / 100;
+  design.ra_k = KilohmsToHundredths(ra);
+  design.rb_k = KilohmsToHundredths(rb);
   design.duty_percent = 100 * duty_fraction;
   return design;
 }

@@ -62,7 +62,7 @@ constexpr auto kTransformerLeadDiagram = JoinSteps(
 
 }  // namespace
 
-Destination TransformerLeadDiagram(Session& s) {
+Destination TransformerLeadsTopic(Session& s) {
   GraphicsScreen& screen = EnterGraphics(s);
   PlayDiagram(s, screen, kTransformerLeadDiagram);
   s.console.MoveCursor(25, 79);

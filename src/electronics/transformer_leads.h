@@ -8,6 +8,6 @@ namespace vlx {
 
 // Electronics item L: the picture on the graphics screen until any key,
 // then the electronics menu.
-Destination TransformerLeadDiagram(Session& s);
+Destination TransformerLeadsTopic(Session& s);
 
 }  // namespace vlx

@@ -5,10 +5,18 @@
 //       MacroStep{"BM176,90;"}, LabelStep{1, 27, "TITLE"}};
 // Labels are printed by the console (so they take part in its cursor and
 // cell grid), hence they are handed back to the caller instead of drawn.
+//
+// Pictures that come in variants (the two modes of a circuit, the pads of
+// one family) are one list of VariantSteps: every step and label carries
+// the set of variants it belongs to, and playing the list for one variant
+// performs just its steps, in list order.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -54,14 +62,60 @@ struct LabelStep {
   std::string_view text;
 };
 
-using DiagramStep = std::variant<PointStep, LineStep, CircleStep, ArcStep, MacroStep, LabelStep>;
+// A number printed at row, column: value number `field` of the values the
+// diagram is played with, written through mask, with suffix after it.
+struct ValueLabelStep {
+  int row;
+  int column;
+  std::string_view mask;
+  std::size_t field;
+  std::string_view suffix = {};
+};
 
-// Performs one drawing step; a label is left alone.
-void DrawStep(GraphicsScreen& screen, const DiagramStep& step);
+using DiagramStep =
+    std::variant<PointStep, LineStep, CircleStep, ArcStep, MacroStep, LabelStep, ValueLabelStep>;
+
+// The variants of one picture that a step belongs to, one bit each.
+struct VariantSet {
+  std::uint32_t bits = 0;
+
+  constexpr VariantSet operator|(VariantSet other) const { return {bits | other.bits}; }
+  // Whether the two sets have a variant in common.
+  constexpr bool Overlaps(VariantSet other) const { return (bits & other.bits) != 0; }
+};
+
+inline constexpr VariantSet kEveryVariant{~std::uint32_t{0}};
+
+// The set holding only variant number index (0-31).
+constexpr VariantSet OnlyVariant(int index) { return {std::uint32_t{1} << index}; }
+
+struct VariantStep {
+  VariantSet variants;
+  DiagramStep step;
+};
+
+// Writes a value through a mask, e.g. ("R= ###.##", 4.5) to "R=   4.50".
+using MaskFormatter = std::string (*)(std::string_view mask, double value);
+
+// What value labels show: their numbers by field, and how they are written
+// (format must be set when the steps hold a value label). A field beyond
+// the numbers is written as not-a-number, which the formatter shows as
+// undefined.
+struct LabelValues {
+  std::span<const double> numbers;
+  MaskFormatter format = nullptr;
+};
+
+// Prints a label's text at row, column of the character grid.
+using LabelPrinter = std::function<void(int row, int column, std::string_view text)>;
 
 // Performs every step in order, drawing steps on the screen and labels
 // through print, so labels placed between drawing steps keep their place.
 void PlayDiagram(GraphicsScreen& screen, std::span<const DiagramStep> steps,
-                 const std::function<void(const LabelStep&)>& print);
+                 const LabelPrinter& print, const LabelValues& values = {});
+
+// The same for the steps of variant alone.
+void PlayDiagram(GraphicsScreen& screen, std::span<const VariantStep> steps, VariantSet variant,
+                 const LabelPrinter& print, const LabelValues& values = {});
 
 }  // namespace vlx

@@ -1,7 +1,7 @@
 // Building diagram step lists from parts at compile time: a list written
-// in place, a run of evenly spaced arcs (the humps of a coil), and lists
-// joined end to end, so that two pictures differing in a few steps share
-// everything else.
+// in place, a run of evenly spaced arcs (the humps of a coil), a part given
+// to some variants of a picture, and lists joined end to end, so that the
+// variants of a picture are one list sharing the parts they have in common.
 #pragma once
 
 #include <array>
@@ -31,13 +31,22 @@ constexpr std::array<DiagramStep, Count> ArcRun(ArcStep first, int dx, int dy) {
   return run;
 }
 
+// The steps, each belonging to the variants given.
+template <std::size_t N>
+constexpr std::array<VariantStep, N> InVariants(VariantSet variants,
+                                                const std::array<DiagramStep, N>& steps) {
+  std::array<VariantStep, N> tagged{};
+  for (std::size_t i = 0; i < N; ++i) tagged[i] = VariantStep{variants, steps[i]};
+  return tagged;
+}
+
 // The lists one after another, in the order given.
-template <std::size_t... N>
-constexpr std::array<DiagramStep, (N + ...)> JoinSteps(const std::array<DiagramStep, N>&... parts) {
-  std::array<DiagramStep, (N + ...)> joined{};
+template <typename Step, std::size_t... N>
+constexpr std::array<Step, (N + ...)> JoinSteps(const std::array<Step, N>&... parts) {
+  std::array<Step, (N + ...)> joined{};
   std::size_t next = 0;
   const auto append = [&](const auto& part) {
-    for (const DiagramStep& step : part) joined[next++] = step;
+    for (const Step& step : part) joined[next++] = step;
   };
   (append(parts), ...);
   return joined;

@@ -3,6 +3,14 @@
 #include "toolkit/asking.h"
 
 namespace vlx {
+namespace {
+
+// Labels go through the console, into its cells and cursor.
+LabelPrinter ConsolePrinter(Session& s) {
+  return [&s](int row, int column, std::string_view text) { s.PrintAt(row, column, text); };
+}
+
+}  // namespace
 
 GraphicsScreen& EnterGraphics(Session& s) {
   if (!s.surface) s.surface = std::make_unique<GraphicsScreen>();
@@ -19,8 +27,12 @@ void LeaveGraphics(Session& s) {
 }
 
 void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const DiagramStep> steps) {
-  vlx::PlayDiagram(screen, steps,
-                   [&s](const LabelStep& label) { s.PrintAt(label.row, label.column, label.text); });
+  vlx::PlayDiagram(screen, steps, ConsolePrinter(s));
+}
+
+void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const VariantStep> steps,
+                 VariantSet variant, const LabelValues& values) {
+  vlx::PlayDiagram(screen, steps, variant, ConsolePrinter(s), values);
 }
 
 void CloseDiagram(Session& s) {
@@ -29,9 +41,10 @@ void CloseDiagram(Session& s) {
   s.Use(Slot::TextFg, Slot::TextBg);
 }
 
-Destination ShowDiagram(Session& s, std::span<const DiagramStep> steps, Destination next) {
+Destination ShowDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,
+                        Destination next) {
   GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, steps);
+  PlayDiagram(s, screen, steps, variant);
   CloseDiagram(s);
   return next;
 }

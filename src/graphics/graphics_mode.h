@@ -18,9 +18,14 @@ void LeaveGraphics(Session& s);
 // Performs the steps in order: drawing on the surface, labels through the
 // console so that they take part in its cells and cursor.
 void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const DiagramStep> steps);
+// The same for the steps of variant alone, value labels showing values.
+void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const VariantStep> steps,
+                 VariantSet variant, const LabelValues& values = {});
 // Waits for any key (thrown away), leaves graphics and sets TextFg on TextBg.
 void CloseDiagram(Session& s);
-// A whole diagram screen: enter, play the steps, close; then go to next.
-Destination ShowDiagram(Session& s, std::span<const DiagramStep> steps, Destination next);
+// A whole diagram screen, one variant of a picture: enter, play its steps,
+// close; then go to next.
+Destination ShowDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,
+                        Destination next);
 
 }  // namespace vlx

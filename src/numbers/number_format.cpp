@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "numbers/undefined_text.h"
 
 namespace vlx {
 namespace {

@@ -9,6 +9,10 @@
 
 namespace vlx {
 
+// Shown in place of a result that has no value (a division by zero, an
+// infinite or not-a-number result), so no screen ever shows "inf" or "nan".
+inline constexpr std::string_view kUndefinedText = "undefined";
+
 // Sign column (blank or "-"), up to 16 significant digits without trailing
 // zeros or a leading "0" before the point, and one trailing blank, e.g.
 // " 20 ", "-3.25 ", " .5 ". Beyond 17 integer digits or 16 zeros after the

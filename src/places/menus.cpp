@@ -6,6 +6,7 @@
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
+#include "toolkit/version.h"
 
 namespace vlx {
 

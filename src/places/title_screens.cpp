@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/version.h"
+
 namespace vlx {
 namespace {
 

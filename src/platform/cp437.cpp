@@ -65,11 +65,4 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string Cp437ToUtf8(const std::uint8_t* codes, std::size_t count) {
-  std::string out;
-  out.reserve(count * 3);
-  for (std::size_t i = 0; i < count; ++i) AppendUtf8(out, Cp437ToUnicode(codes[i]));
-  return out;
-}
-
 }  // namespace vlx

@@ -1,7 +1,6 @@
 // Code page 437 glyphs as Unicode, for every front end that shows cells.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,7 +10,5 @@ namespace vlx {
 char32_t Cp437ToUnicode(std::uint8_t code);
 // Appends c to out as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
-// A run of codes as one UTF-8 string.
-std::string Cp437ToUtf8(const std::uint8_t* codes, std::size_t count);
 
 }  // namespace vlx

@@ -1,4 +1,4 @@
-// The separator strings shared by all screens, and the version text.
+// The separator strings shared by all screens.
 #pragma once
 
 #include <string>
@@ -18,11 +18,5 @@ struct Rules {
     double_line.resize(79);
   }
 };
-
-// The digit 2, a full stop and the capital letter O.
-inline constexpr const char* kVersionText = "2.O";
-
-// "VOLTARIX Version 2.O", as the title screens and --version show it.
-inline std::string ProgramVersion() { return std::string("VOLTARIX Version ") + kVersionText; }
 
 }  // namespace vlx

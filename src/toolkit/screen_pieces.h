@@ -26,7 +26,7 @@ void RuleRow9(Session& s);
 
 // Boxes.
 
-// Double-line box sides (201, 205, 187, 186, 200, 188) in the colours in force; the inside is not written.
+// The sides of a double-line box (201 205 187 186 200 188) in the colours in force.
 void DrawDoubleBox(Session& s, int top_row, int left_column, int bottom_row, int right_column);
 // The menus' and framed tables' frame: rows 2 to bottom_row over 80 columns, in RuleFg on RuleBg.
 void DrawDoubleFrame(Session& s, int bottom_row);
@@ -64,7 +64,7 @@ struct ChoiceScreen {
   std::string_view key_bar;
 };
 
-// Cleared screen, title, framed choices (accent colours) and key bar; cursor hidden, TextFg on TextBg after.
+// Cleared screen, title, framed choices in accent colours, key bar; cursor hidden.
 void DrawChoiceScreen(Session& s, const ChoiceScreen& screen);
 
 }  // namespace vlx
