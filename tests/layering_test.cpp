@@ -1,0 +1,85 @@
+// The source folders are layers: a file may include its own layer and the
+// ones below, never one above, and no topic, place or toolkit file reaches
+// a front end. A stray include fails here before it tangles the layers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace vlx {
+namespace {
+
+const std::filesystem::path kSourceFolder = std::filesystem::path(VLX_SOURCE_DIR) / "src";
+
+// Bottom first. A path belongs to the first layer whose prefix it starts with.
+struct Layer {
+  std::string prefix;
+  int rank;
+};
+const std::vector<Layer> kLayers = {
+    {"numbers/", 0},
+    {"console/", 1},
+    {"platform/platform.h", 2},
+    {"platform/key.h", 2},
+    {"platform/cp437", 2},
+    {"toolkit/", 3},
+    {"graphics/", 4},
+    {"places/", 5},
+    {"electronics/", 6},
+    {"electrical/", 6},
+    {"platform/headless/", 7},
+    {"platform/terminal/", 7},
+    {"app/", 8},
+};
+
+int RankOf(const std::string& path) {
+  for (const Layer& layer : kLayers) {
+    if (path.starts_with(layer.prefix)) return layer.rank;
+  }
+  ADD_FAILURE() << "no layer for " << path;
+  return -1;
+}
+
+struct Include {
+  std::string from;
+  std::string to;
+};
+
+std::vector<Include> ProjectIncludes() {
+  static const std::regex include_line(R"re(^#include "([^"]+)")re");
+  std::vector<Include> includes;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(kSourceFolder)) {
+    const std::string extension = item.path().extension().string();
+    if (!item.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    const std::string from = item.path().lexically_relative(kSourceFolder).generic_string();
+    std::ifstream in(item.path());
+    for (std::string line; std::getline(in, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, include_line)) includes.push_back({from, match[1]});
+    }
+  }
+  return includes;
+}
+
+TEST(Layering, NoIncludeRunsUpALayer) {
+  const std::vector<Include> includes = ProjectIncludes();
+  ASSERT_GT(includes.size(), 100u);
+  for (const Include& include : includes) {
+    EXPECT_LE(RankOf(include.to), RankOf(include.from)) << include.from << " includes " << include.to;
+  }
+}
+
+TEST(Layering, TopicsPlacesAndToolkitKnowOnlyThePlatformInterfaces) {
+  for (const Include& include : ProjectIncludes()) {
+    const int rank = RankOf(include.from);
+    if (rank < 3 || rank > 6 || !include.to.starts_with("platform/")) continue;
+    EXPECT_EQ(include.to, "platform/platform.h") << include.from;
+    EXPECT_TRUE(include.from.starts_with("toolkit/")) << include.from << " includes " << include.to;
+  }
+}
+
+}  // namespace
+}  // namespace vlx
