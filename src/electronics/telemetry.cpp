@@ -11,6 +11,7 @@
 
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
+#include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
@@ -19,7 +20,6 @@ namespace {
 constexpr std::string_view kTitle = "                       TELEMETRY SIGNAL CONVERSIONS";
 constexpr std::string_view kKnownValuesNote = "ENTER THE KNOWN VALUES OR [ENTER] ONLY IF UNKNOWN";
 constexpr std::string_view kOneValueWarning = "ENTER ONLY ONE VALUE !!";
-constexpr std::string_view kFinalPrompt = "Enter [R] to re-calculate or [M] for menu";
 constexpr std::string_view kReadingMask = "#####,.##";
 constexpr std::string_view kRangeMask = "###.###";
 
@@ -190,7 +190,7 @@ Destination TelemetryTopic(Session& s) {
   const double max_scale = AskNumber(s, {14, 20, "Enter maximum scale of meter: "});
   Convert(s, *type, max_scale);
 
-  return RecalculateOrMenu(s, Destination::Telemetry, kFinalPrompt);
+  return RecalculateOrMenu(s, Destination::Telemetry, kTelemetryRecalculatePrompt);
 }
 
 }  // namespace vlx

@@ -10,17 +10,18 @@
 #include <string_view>
 #include <variant>
 
+#include "toolkit/key_bars.h"
 #include "toolkit/session.h"
 
 namespace vlx {
 
 // Entering a line.
 
-// The plain line input: echoes, Backspace/left arrow take back one, Esc all, Enter ends; at most 255.
+// The plain line input: Backspace or left arrow take back one, Esc all; Enter ends; 255 at most.
 std::string ReadPlainLine(Session& s, bool end_line_after);
-// Reads one entry at the cursor (Backspace/left arrow take back, stops short of column 78); Esc throws LeaveTopic.
+// One entry at the cursor, kept left of column 78; Esc throws LeaveTopic for the active menu.
 std::string LineEditor(Session& s);
-// The same, adding every cell the entry's echo drew into to taken, so a refused entry can be blanked.
+// The same, adding to taken every cell the echo drew into, so a refused entry can be blanked.
 std::string LineEditor(Session& s, DrawnPlaces& taken);
 
 // Asking for numbers.
@@ -90,7 +91,7 @@ inline constexpr OtherKeys kIgnoreOtherKeys{OtherKeys::Kind::Ignore};
 inline constexpr OtherKeys kBeepAtOtherKeys{OtherKeys::Kind::Beep};
 inline constexpr OtherKeys AnyOtherKey(Outcome taken) { return {OtherKeys::Kind::Take, taken}; }
 
-// Shows the screen and takes keys until one of table (or any, if others take them); gives its outcome.
+// Shows the screen, takes keys until one of table (or any, if others take them), gives its outcome.
 Outcome WaitForKey(Session& s, std::span<const KeyOutcome> table, OtherKeys others);
 // The same for a written table.
 Outcome WaitForKey(Session& s, std::initializer_list<KeyOutcome> table, OtherKeys others);
@@ -104,8 +105,8 @@ void WaitForAnyKey(Session& s);
 Destination ElectronicsResultKeys(Session& s, Destination again, OtherKeys others);
 // The usual keys of an electrical result: R again, M electrical, Esc electronics.
 Destination ElectricalResultKeys(Session& s, Destination again, OtherKeys others);
-inline constexpr std::string_view kRecalculatePrompt = "Press [R] to re-calculate or [M] for menu";
-// The prompt (R and M in accents) on row 25 from column 20; R gives again, any other key the electronics menu.
+// The prompt on row 25 from column 20, R and M in accents; R gives again, any other key
+// the electronics menu.
 Destination RecalculateOrMenu(Session& s, Destination again,
                               std::string_view prompt = kRecalculatePrompt);
 // Where M and Esc lead from a numbered choice.

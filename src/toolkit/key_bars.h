@@ -58,6 +58,9 @@ inline constexpr std::string_view kZenerOpeningBar =
     " [Any other key to cont.]      [M] Electronics menu      [ESC] Electrical menu ";
 
 // Questions and pauses.
+inline constexpr std::string_view kRecalculatePrompt = "Press [R] to re-calculate or [M] for menu";
+inline constexpr std::string_view kTelemetryRecalculatePrompt =
+    "Enter [R] to re-calculate or [M] for menu";
 inline constexpr std::string_view kMonostableChangeBar = " Change any Values ? (Y/N)";
 inline constexpr std::string_view kAstableAgainBar = " Do you want to re-calculate ? (Y/N)";
 inline constexpr std::string_view kAmmeterContinueBar = " Press any key to continue";

@@ -1,6 +1,7 @@
 // What all screens share: the console, the colour scheme, the machine that
 // reads keys, beeps and keeps time, the rule strings, the menu the user
-// works under, and the table of topics that exist. A topic's own values are locals of that topic.
+// works under, and the table of topics that exist. A topic's own values
+// are locals of that topic.
 #pragma once
 
 #include <filesystem>
