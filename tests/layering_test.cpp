@@ -1,6 +1,7 @@
 // The source folders are layers: a file may include its own layer and the
-// ones below, never one above, and no topic, place or toolkit file reaches
-// a front end. A stray include fails here before it tangles the layers.
+// ones below, never one above. The front ends under platform/ sit above the
+// program they run, which knows them only through toolkit/platform.h. A
+// stray include fails here before it tangles the layers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,8 +23,8 @@ struct Layer {
 const std::vector<Layer> kLayers = {
     {"numbers/", 0},
     {"console/", 1},
-    {"platform/platform.h", 2},
-    {"platform/key.h", 2},
+    {"toolkit/platform.h", 2},
+    {"toolkit/key.h", 2},
     {"platform/cp437", 2},
     {"toolkit/", 3},
     {"graphics/", 4},
@@ -72,12 +73,10 @@ TEST(Layering, NoIncludeRunsUpALayer) {
   }
 }
 
-TEST(Layering, TopicsPlacesAndToolkitKnowOnlyThePlatformInterfaces) {
+TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
   for (const Include& include : ProjectIncludes()) {
-    const int rank = RankOf(include.from);
-    if (rank < 3 || rank > 6 || !include.to.starts_with("platform/")) continue;
-    EXPECT_EQ(include.to, "platform/platform.h") << include.from;
-    EXPECT_TRUE(include.from.starts_with("toolkit/")) << include.from << " includes " << include.to;
+    if (include.from.starts_with("platform/") || include.from.starts_with("app/")) continue;
+    EXPECT_FALSE(include.to.starts_with("platform/")) << include.from << " includes " << include.to;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "console/console.h"
-#include "platform/platform.h"
 #include "toolkit/color_scheme.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

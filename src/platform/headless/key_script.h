@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/platform.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

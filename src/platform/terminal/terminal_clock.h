@@ -3,8 +3,8 @@
 // Ctrl+C ends.
 #pragma once
 
-#include "platform/platform.h"
 #include "platform/terminal/terminal_events.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

@@ -13,10 +13,10 @@
 
 #include <memory>
 
-#include "platform/platform.h"
 #include "platform/terminal/cell_painter.h"
 #include "platform/terminal/graphics_presenter.h"
 #include "platform/terminal/terminal_session.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

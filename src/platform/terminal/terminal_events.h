@@ -12,10 +12,10 @@
 
 #include <deque>
 
-#include "platform/platform.h"
 #include "platform/terminal/key_decoding.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_session.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
 #include "platform/terminal/graphics_detection.h"
 #include "platform/terminal/terminal_clock.h"
 #include "platform/terminal/terminal_display.h"
@@ -13,6 +12,7 @@
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_session.h"
 #include "platform/terminal/terminal_speaker.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

@@ -1,8 +1,8 @@
 // Keys typed at the terminal, queued in typing order.
 #pragma once
 
-#include "platform/platform.h"
 #include "platform/terminal/terminal_events.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

@@ -2,8 +2,8 @@
 // beeps between two frames ring it once.
 #pragma once
 
-#include "platform/platform.h"
 #include "platform/terminal/terminal_display.h"
+#include "toolkit/platform.h"
 
 namespace vlx {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "console/frame.h"
-#include "platform/key.h"
+#include "toolkit/key.h"
 
 namespace vlx {
 
