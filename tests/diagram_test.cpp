@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "lit_pixels.h"
-#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
@@ -120,14 +119,14 @@ constexpr VariantStep kValueLabels[] = {
 
 TEST(DiagramVariants, AValueLabelShowsItsFieldThroughItsMaskThenItsSuffix) {
   const double numbers[] = {20, 4.5, 0.25};
-  EXPECT_EQ(PrintedLabels(kValueLabels, kFirst, {numbers, FormatWithMask}),
+  EXPECT_EQ(PrintedLabels(kValueLabels, kFirst, numbers),
             (std::vector<Printed>{
                 {4, 10, "R=   4.50 K Ohms"}, {5, 10, " 20 db"}, {6, 10, "C=  0.3"}}));
 }
 
 TEST(DiagramVariants, AValueThatIsNotANumberOrIsMissingIsUndefined) {
   const double numbers[] = {std::nan(""), INFINITY};  // no third value
-  EXPECT_EQ(PrintedLabels(kValueLabels, kFirst, {numbers, FormatWithMask}),
+  EXPECT_EQ(PrintedLabels(kValueLabels, kFirst, numbers),
             (std::vector<Printed>{
                 {4, 10, "R= undefined K Ohms"}, {5, 10, "undefineddb"}, {6, 10, "C= undefined"}}));
 }

@@ -6,7 +6,6 @@
 
 #include "graphics/diagram.h"
 #include "graphics/graphics_mode.h"
-#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
@@ -157,7 +156,7 @@ void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const P
   const auto numbers = PadValues(entries, design);
   s.console.ClearScreen();
   GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kDiagram, PadVariant(type), {numbers, FormatWithMask});
+  PlayDiagram(s, screen, kDiagram, PadVariant(type), numbers);
   CloseDiagram(s);
 }
 

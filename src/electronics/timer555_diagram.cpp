@@ -5,7 +5,6 @@
 
 #include "graphics/diagram.h"
 #include "graphics/graphics_mode.h"
-#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
@@ -139,7 +138,7 @@ void ShowTimerDiagram(Session& s, const TimerDiagramValues& values) {
   const auto numbers = TimerValues(values);
   s.console.ClearScreen();
   GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kDiagram, variant, {numbers, FormatWithMask});
+  PlayDiagram(s, screen, kDiagram, variant, numbers);
   CloseDiagram(s);
 }
 

@@ -1,18 +1,17 @@
 #include "graphics/diagram.h"
 
-#include <cassert>
 #include <limits>
+
+#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
 
 // The text of a value label: its value through its mask, then its suffix.
 std::string ValueLabelText(const ValueLabelStep& label, const LabelValues& values) {
-  assert(values.format != nullptr);
-  const double value = label.field < values.numbers.size()
-                           ? values.numbers[label.field]
-                           : std::numeric_limits<double>::quiet_NaN();
-  return values.format(label.mask, value) + std::string(label.suffix);
+  const double value = label.field < values.size() ? values[label.field]
+                                                  : std::numeric_limits<double>::quiet_NaN();
+  return FormatWithMask(label.mask, value) + std::string(label.suffix);
 }
 
 // Performs each kind of step: drawings on the screen, labels through print.

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <variant>
 
@@ -94,17 +93,9 @@ struct VariantStep {
   DiagramStep step;
 };
 
-// Writes a value through a mask, e.g. ("R= ###.##", 4.5) to "R=   4.50".
-using MaskFormatter = std::string (*)(std::string_view mask, double value);
-
-// What value labels show: their numbers by field, and how they are written
-// (format must be set when the steps hold a value label). A field beyond
-// the numbers is written as not-a-number, which the formatter shows as
-// undefined.
-struct LabelValues {
-  std::span<const double> numbers;
-  MaskFormatter format = nullptr;
-};
+// What value labels show, by field, each written through its label's mask.
+// A field beyond the numbers shows as undefined.
+using LabelValues = std::span<const double>;
 
 // Prints a label's text at row, column of the character grid.
 using LabelPrinter = std::function<void(int row, int column, std::string_view text)>;
