@@ -57,7 +57,7 @@ TEST_F(MachineTest, BeepReachesTheSpeaker) {
 
 TEST(KeyMatching, LettersInEitherCaseAndScanCodesOnlyWithoutCharacter) {
   EXPECT_TRUE(Key::Char('m').Matches(Key::Char('M')));
-  EXPECT_TRUE(Key::Char('M').Is('m'));
+  EXPECT_TRUE(Key::Char('M').Matches(Key::Char('m')));
   EXPECT_FALSE(Key::Char('[').Matches(Key::Char('{')));
   EXPECT_TRUE((Key{0, 75}).Matches(kLeft));
   EXPECT_FALSE((Key{'K', 75}).Matches(kLeft));  // a character key is never a scan key

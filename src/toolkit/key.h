@@ -22,7 +22,6 @@ struct Key {
     if (wanted.IsScan()) return IsScan() && scan == wanted.scan;
     return !IsScan() && Folded(character) == Folded(wanted.character);
   }
-  constexpr bool Is(char c) const { return Matches(Char(c)); }
 
   bool operator==(const Key&) const = default;
 
