@@ -1,0 +1,167 @@
+// The page as a person meets it: the title screens, the start again after
+// the end, the keyboard's real key events and the row of on-screen keys.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser } from '../lib/browser.mjs';
+import { nativeDump } from '../lib/native.mjs';
+import { openProgram, screenOf, siteUrl, typeKeys } from '../lib/page.mjs';
+import { describeDifference } from '../lib/screen-difference.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+async function withProgram(options, body) {
+  const opened = await openProgram(browser, options);
+  try {
+    await body(opened.page);
+    assert.deepEqual(opened.errors, [], 'the page threw');
+  } finally {
+    await opened.context.close();
+  }
+}
+
+async function assertSameAsNative(page, keys) {
+  const [{ dump }, shown] = await Promise.all([nativeDump(keys), screenOf(page)]);
+  const difference = describeDifference(dump, shown);
+  assert.ok(difference === null, `after ${keys}:\n${difference}`);
+}
+
+// Takes whatever the page has been given so far: an empty script resolves
+// once the program waits for a key with none queued.
+const settle = (page) => typeKeys(page, '');
+
+describe('the title screens', () => {
+  test('without ?skip-intro the logo comes first and the notice after three seconds', async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      const loaded = Date.now();
+      await page.goto(siteUrl(''));
+      await page.waitForFunction(() => window.voltarix !== undefined);
+      let ready = false;
+      page.evaluate(() => window.voltarix.ready).then(() => { ready = true; }, () => {});
+      const first = await screenOf(page);
+      assert.match(first.text[16], /Calculations, Tables, and Graphic Drawings/);
+      await page.waitForFunction(() => window.voltarix.screen().text[0].startsWith('VOLTARIX'),
+        null, { timeout: 8000, polling: 50 });
+      const noticeAfter = Date.now() - loaded;
+      assert.ok(noticeAfter >= 3000, `the notice came after ${noticeAfter} ms`);
+      assert.match((await screenOf(page)).text[2], /Please wait/);
+      assert.equal(ready, false, 'ready before the program waits for a key');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the end', () => {
+  test('after the exit prompt, the final screen, then any key starts again', async () => {
+    await withProgram({}, async (page) => {
+      await typeKeys(page, '0S<Enter>');
+      const end = await screenOf(page);
+      assert.equal(end.ended, true);
+      const { dump: nativeEnd } = await nativeDump('0S<Enter>');
+      assert.deepEqual(end.text, nativeEnd.text);
+      await typeKeys(page, 'x');
+      const again = await screenOf(page);
+      assert.equal(again.ended, false);
+      const { dump: menu } = await nativeDump('');
+      assert.deepEqual(again.text, menu.text);
+      await typeKeys(page, '<Esc>');
+      assert.deepEqual((await screenOf(page)).text, (await nativeDump('<Esc>')).dump.text);
+    });
+  });
+});
+
+describe('real key events', () => {
+  // Keys pressed in the browser, and the same keys in the headless notation.
+  const kPresses = [
+    [['Escape'], '<Esc>'],
+    [['Escape', 'Escape'], '<Esc><Esc>'],
+    [['s', 'F2'], 's<F2>'],
+    [['S', 'F3', 'Escape'], 'S<F3><Esc>'],
+    [['E', '1', '5', '7', 'Backspace', '0', 'Enter', '1', 'ArrowLeft', '1', '0', 'Enter', '1',
+      'Enter'], 'E157<BS>0<Enter>1<Left>10<Enter>1<Enter>'],
+    [['R', 'x', '8', '0', 'F1', 'Enter'], 'Rx80<F1><Enter>'],
+    [['H', '1', '.', '5', 'ArrowUp', 'ArrowDown', 'ArrowRight', 'Enter'], 'H1.5<Up><Down><Right><Enter>'],
+    [['H', '2', 'Tab', 'Enter'], 'H2<Tab><Enter>'],
+    [['A', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete'], 'A<Home><End><PgUp><PgDn><Ins><Del>'],
+    [['F1', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'], '<F1><F4><F6><F7><F8><F9><F10><F11><F12>'],
+  ];
+  for (const [presses, keys] of kPresses) {
+    test(`${presses.join(' ')} act as ${keys}`, async () => {
+      await withProgram({}, async (page) => {
+        for (const key of presses) await page.keyboard.press(key);
+        await settle(page);
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
+
+  // Dispatched by hand, as no browser would act on a synthetic event:
+  // whether the page took the key from the browser.
+  const kBrowserKeeps = [
+    ['F5', {}],
+    ['r', { ctrlKey: true }],
+    ['F4', { altKey: true }],
+    ['ArrowLeft', { altKey: true }],
+  ];
+  const kPageTakes = [
+    ['Enter', {}], ['Escape', {}], ['Backspace', {}], ['Tab', {}], ['F1', {}], ['F3', {}],
+    ['F10', {}], ['F12', {}], ['ArrowUp', {}], ['ArrowLeft', {}], ['Home', {}], ['End', {}],
+    ['PageUp', {}], ['PageDown', {}], ['Insert', {}], ['Delete', {}], ['a', {}], ['7', {}],
+  ];
+  test('the page keeps its keys from the browser, but not F5 nor Ctrl or Alt keys', async () => {
+    await withProgram({}, async (page) => {
+      const prevented = (key, modifiers) => page.evaluate(([k, m]) => {
+        const target = document.activeElement ?? document.body;
+        const event = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true, ...m });
+        target.dispatchEvent(event);
+        return event.defaultPrevented;
+      }, [key, modifiers]);
+      for (const [key, modifiers] of kPageTakes) {
+        assert.equal(await prevented(key, modifiers), true, `${key} left to the browser`);
+      }
+      for (const [key, modifiers] of kBrowserKeeps) {
+        assert.equal(await prevented(key, modifiers), false,
+          `${JSON.stringify(modifiers)} ${key} taken from the browser`);
+      }
+    });
+  });
+});
+
+describe('the on-screen keys', () => {
+  const kRow = ['<Esc>', '<F1>', '<F2>', '<F3>', '<F4>', '<Up>', '<Down>', '<Left>', '<Right>',
+    '<Enter>'];
+
+  test('the row holds Esc, F1 to F4, the arrows and Enter', async () => {
+    await withProgram({}, async (page) => {
+      const keys = await page.locator('#keys button[data-key]').evaluateAll(
+        (buttons) => buttons.map((button) => button.dataset.key));
+      assert.deepEqual([...keys].sort(), [...kRow].sort());
+    });
+  });
+
+  // Buttons tapped (by data-key) between typed text, and the keys they stand for.
+  const kTaps = [
+    [['<Esc>'], '<Esc>'],
+    [['S', '<F3>'], 'S<F3>'],
+    [['S', '<F1>', '<Esc>'], 'S<F1><Esc>'],
+    [['H12', '<Enter>', '2', '<Enter>', '<Enter>', '<Enter>'], 'H12<Enter>2<Enter><Enter><Enter>'],
+    [['E157', '<Left>', '0', '<Up>', '<Down>', '<Right>', '<Enter>'], 'E157<Left>0<Up><Down><Right><Enter>'],
+    [['S', '<F2>', '<F4>'], 'S<F2><F4>'],
+  ];
+  for (const [steps, keys] of kTaps) {
+    test(`${steps.join(' ')} act as ${keys}`, async () => {
+      await withProgram({}, async (page) => {
+        for (const step of steps) {
+          if (kRow.includes(step)) await page.locator(`#keys button[data-key="${step}"]`).click();
+          else for (const key of step) await page.keyboard.press(key);
+          await settle(page);
+        }
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
+});

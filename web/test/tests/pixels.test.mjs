@@ -1,0 +1,213 @@
+// What the canvas really shows: the cells in the colours of the screen's
+// model, the surface's pixels exactly, blinking text that comes and goes,
+// and the 4:3 shape at any window size.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser } from '../lib/browser.mjs';
+import {
+  areaColours, backgroundColour, centreColour, foregroundColour, hex, kPalette, screenshotCanvas,
+} from '../lib/canvas-picture.mjs';
+import { bytesToStored, openProgram, screenOf, typeKeys } from '../lib/page.mjs';
+
+const kRows = 25;
+const kColumns = 80;
+const kSurfaceWidth = 640;
+const kSurfaceHeight = 200;
+// Large enough that a cell is many pixels wide and a surface pixel at least two.
+const kViewport = { width: 1400, height: 1100 };
+const kBlankCodes = new Set([0, 32, 255]);
+const kPaletteColours = new Set(kPalette);
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+async function withProgram(options, body) {
+  const opened = await openProgram(browser, { viewport: kViewport, ...options });
+  try {
+    await body(opened.page);
+    assert.deepEqual(opened.errors, [], 'the page threw');
+  } finally {
+    await opened.context.close();
+  }
+}
+
+// Every cell's pixels in the colours its model gives: blank cells all
+// background, others no PC colour but their two (edges of glyphs may blend
+// into colours between them), and their ink present.
+function checkCellColours(picture, screen) {
+  for (let row = 0; row < kRows; ++row) {
+    for (let column = 0; column < kColumns; ++column) {
+      const where = `row ${row + 1} column ${column + 1} (code ${screen.codes[row][column]})`;
+      const fg = foregroundColour(screen.fg[row][column]);
+      const bg = backgroundColour(screen.bg[row][column]);
+      const colours = areaColours(picture, kColumns, kRows, column, row, 1);
+      if (kBlankCodes.has(screen.codes[row][column])) {
+        const other = colours.find((colour) => colour !== bg);
+        assert.equal(other, undefined, `${where}: ${hex(other ?? 0)} in a blank cell on ${hex(bg)}`);
+        continue;
+      }
+      const stray = colours.find((colour) => kPaletteColours.has(colour) && colour !== fg &&
+        colour !== bg);
+      assert.equal(stray, undefined, `${where}: ${hex(stray ?? 0)}, not ${hex(fg)} on ${hex(bg)}`);
+      assert.ok(colours.includes(fg), `${where}: no ${hex(fg)} ink`);
+    }
+  }
+}
+
+describe('text cells', () => {
+  const kSchemes = [
+    ['the F4 preset, with no colour file', undefined],
+    ['every slot another colour, bright backgrounds shown dark', '14,9,10,3,0,15,13,12\r\n'],
+    ['the F2 preset', '7,0,15,0,15,0,15,7\r\n'],
+  ];
+  for (const [what, file] of kSchemes) {
+    for (const [menu, keys] of [['electronics', ''], ['electrical', '<Esc>']]) {
+      test(`the ${menu} menu in ${what}`, async () => {
+        const storage = file === undefined ? undefined : { 'VLXCOLOR.DAT': bytesToStored(file) };
+        await withProgram({ storage }, async (page) => {
+          await typeKeys(page, keys);
+          const screen = await screenOf(page);
+          checkCellColours(await screenshotCanvas(page), screen);
+        });
+      });
+    }
+  }
+});
+
+describe('the graphics surface', () => {
+  for (const [what, keys] of [
+    ['the universal motor', '<Esc>J'],
+    ['the attenuator T pad with its values', 'B1600<Enter>600<Enter>20<Enter>'],
+  ]) {
+    test(`${what}: every lit pixel and no other`, async () => {
+      await withProgram({}, async (page) => {
+        await typeKeys(page, keys);
+        const screen = await screenOf(page);
+        assert.equal(screen.mode, 'graphics');
+        const picture = await screenshotCanvas(page);
+        const centres = [];
+        for (let y = 0; y < kSurfaceHeight; ++y) {
+          for (let x = 0; x < kSurfaceWidth; ++x) {
+            centres.push(centreColour(picture, kSurfaceWidth, kSurfaceHeight, x, y));
+          }
+        }
+        const colours = [...new Set(centres)];
+        assert.equal(colours.length, 2, `two colours expected, got ${colours.map(hex)}`);
+        // The background is the colour of the top left corner, which no diagram draws on.
+        const background = centres[0];
+        assert.equal(screen.pixels[0][0], '.');
+        for (let y = 0; y < kSurfaceHeight; ++y) {
+          const shown = centres.slice(y * kSurfaceWidth, (y + 1) * kSurfaceWidth)
+            .map((colour) => (colour === background ? '.' : '#')).join('');
+          if (shown !== screen.pixels[y]) {
+            let x = 0;
+            while (shown[x] === screen.pixels[y][x]) ++x;
+            assert.fail(`surface row ${y}, column ${x}: shown ${shown[x]}, drawn ${screen.pixels[y][x]}`);
+          }
+        }
+      });
+    });
+  }
+});
+
+describe('blinking', () => {
+  const kInputError = 'H12<Enter><Enter><Enter><Enter>';
+  const kBlinkLimitMs = 3000;
+
+  // The cells holding blinking ink, as [column, row], 0-based.
+  function blinkingCells(screen) {
+    const cells = [];
+    for (let row = 0; row < kRows; ++row) {
+      for (let column = 0; column < kColumns; ++column) {
+        if (screen.fg[row][column] >= 16 && !kBlankCodes.has(screen.codes[row][column])) {
+          cells.push([column, row]);
+        }
+      }
+    }
+    return cells;
+  }
+
+  test('blinking text is shown, then hidden, and steady text stays', async () => {
+    await withProgram({}, async (page) => {
+      await typeKeys(page, kInputError);
+      const screen = await screenOf(page);
+      const cells = blinkingCells(screen);
+      assert.ok(cells.length > 0, 'the input error has blinking cells');
+      const [firstColumn, row] = cells[0];
+      const ink = foregroundColour(screen.fg[row][firstColumn]);
+      const steadyRow = 24;  // the key bar
+      const steady = screen.text[steadyRow];
+      const seen = new Set();
+      const steadyPictures = new Set();
+      const start = Date.now();
+      while (seen.size < 2 && Date.now() - start < kBlinkLimitMs) {
+        const picture = await screenshotCanvas(page);
+        const inked = cells.some(([column, r]) =>
+          areaColours(picture, kColumns, kRows, column, r, 1).includes(ink));
+        seen.add(inked ? 'shown' : 'hidden');
+        steadyPictures.add(Array.from({ length: kColumns }, (_, column) =>
+          areaColours(picture, kColumns, kRows, column, steadyRow, 1).join()).join('|'));
+      }
+      assert.deepEqual([...seen].sort(), ['hidden', 'shown'],
+        `within ${kBlinkLimitMs} ms the blinking text was only ${[...seen]}`);
+      assert.equal(steadyPictures.size, 1, `the steady row "${steady.trim()}" changed`);
+    });
+  });
+
+  test('the phase flips about every 267 ms', async () => {
+    await withProgram({}, async (page) => {
+      await typeKeys(page, kInputError);
+      const cells = blinkingCells(await screenOf(page));
+      // Read in the page itself, frame by frame, for a precise time of each flip.
+      const flips = await page.evaluate(async ([cellList, watchMs]) => {
+        const canvas = document.getElementById('screen');
+        const context = canvas.getContext('2d');
+        const [column, row] = cellList[0];
+        const width = canvas.width / 80;
+        const height = canvas.height / 25;
+        const sample = () => Array.from(context.getImageData(Math.floor(column * width),
+          Math.floor(row * height), Math.ceil(width), Math.ceil(height)).data).join();
+        const times = [];
+        let last = sample();
+        const start = performance.now();
+        while (performance.now() - start < watchMs) {
+          await new Promise((done) => requestAnimationFrame(done));
+          const now = sample();
+          if (now !== last) times.push(performance.now());
+          last = now;
+        }
+        return times;
+      }, [cells, 2200]);
+      assert.ok(flips.length >= 4, `${flips.length} flips in 2.2 s`);
+      const gaps = flips.slice(1).map((time, i) => time - flips[i]).sort((a, b) => a - b);
+      const median = gaps[Math.floor(gaps.length / 2)];
+      assert.ok(Math.abs(median - 267) < 40, `a flip every ${median.toFixed(0)} ms`);
+    });
+  });
+});
+
+describe('the shape of the screen', () => {
+  const kWindows = [
+    { width: 1400, height: 1100 },
+    { width: 800, height: 1000 },
+    { width: 1600, height: 500 },
+    { width: 390, height: 844 },
+  ];
+  for (const viewport of kWindows) {
+    for (const [what, keys] of [['text', ''], ['graphics', '<Esc>J']]) {
+      test(`${what} at 4:3 inside a ${viewport.width} x ${viewport.height} window`, async () => {
+        await withProgram({ viewport }, async (page) => {
+          await typeKeys(page, keys);
+          const box = await page.locator('#screen').boundingBox();
+          assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4 * 2,
+            `${box.width} x ${box.height} is not 4:3`);
+          assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width + 0.5 &&
+            box.y + box.height <= viewport.height + 0.5, `${JSON.stringify(box)} leaves the window`);
+          assert.ok(box.width >= Math.min(viewport.width, (viewport.height * 4) / 3) / 2,
+            `${box.width} wide uses too little of the window`);
+        });
+      });
+    }
+  }
+});
