@@ -22,18 +22,20 @@ async function seedStorage(page, storage) {
 
 // A new browser context (empty storage) with the program loaded and waiting
 // for its first key. options: query (default '?skip-intro'), storage (name
-// to value, set before the start), viewport, initScript (a function run in
-// the page before any of its own scripts).
+// to value, set before the start), initScript (a function run in the page
+// before any of its own scripts), waitForReady (default true); the rest (viewport, deviceScaleFactor...)
+// are the context's.
 export async function openProgram(browser, options = {}) {
-  const { query = '?skip-intro', storage, viewport, initScript } = options;
-  const context = await browser.newContext(viewport ? { viewport } : {});
+  const { query = '?skip-intro', storage, initScript, waitForReady = true, ...contextOptions } =
+    options;
+  const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   if (initScript) await page.addInitScript(initScript);
   if (storage) await seedStorage(page, storage);
   await page.goto(siteUrl(query));
-  await waitUntilReady(page);
+  if (waitForReady) await waitUntilReady(page);
   return { context, page, errors };
 }
 

@@ -111,6 +111,130 @@ describe('the graphics surface', () => {
   }
 });
 
+// Line and block characters drawn so that they join: along a run of the
+// same line character some pixel row (or column) is ink from the first
+// cell to the last, and a pair of full blocks is ink all over, across the
+// edge between them. Edges of the run itself are left out: there a cell's
+// bounds may round either way.
+const kHorizontalLines = new Set([196, 205]);  // ─ ═
+const kVerticalLines = new Set([179, 186]);  // │ ║
+const kFullBlock = 219;
+
+function cellEdges(picture) {
+  const x = (column) => (column * picture.width) / kColumns;
+  const y = (row) => (row * picture.height) / kRows;
+  return { x, y };
+}
+
+function inkEverywhere(picture, ink, left, right, top, bottom) {
+  for (let y = top; y <= bottom; ++y) {
+    for (let x = left; x <= right; ++x) if (picture.colourAt(x, y) !== ink) return false;
+  }
+  return true;
+}
+
+// Runs of at least two equal cells along a row (across = true) or a
+// column, whose code is in `codes`, as { row, column, length }.
+function runs(screen, codes, across) {
+  const found = [];
+  const [outer, inner] = across ? [kRows, kColumns] : [kColumns, kRows];
+  for (let a = 0; a < outer; ++a) {
+    let start = 0;
+    for (let b = 1; b <= inner; ++b) {
+      const at = (i) => (across ? [a, i] : [i, a]);
+      const key = (i) => {
+        const [row, column] = at(i);
+        return `${screen.codes[row][column]}/${screen.fg[row][column]}/${screen.bg[row][column]}`;
+      };
+      if (b < inner && key(b) === key(start)) continue;
+      const [row, column] = at(start);
+      if (b - start >= 2 && codes.has(screen.codes[row][column])) {
+        found.push({ row, column, length: b - start });
+      }
+      start = b;
+    }
+  }
+  return found;
+}
+
+function checkJoins(picture, screen) {
+  const edge = cellEdges(picture);
+  const inkOf = (row, column) => foregroundColour(screen.fg[row][column]);
+  let checked = 0;
+  for (const { row, column, length } of runs(screen, kHorizontalLines, true)) {
+    const left = Math.ceil(edge.x(column)) + 1;
+    const right = Math.floor(edge.x(column + length)) - 2;
+    const top = Math.ceil(edge.y(row));
+    const bottom = Math.floor(edge.y(row + 1)) - 1;
+    const ink = inkOf(row, column);
+    const rowsOfInk = [];
+    for (let y = top; y <= bottom; ++y) {
+      if (inkEverywhere(picture, ink, left, right, y, y)) rowsOfInk.push(y);
+    }
+    assert.ok(rowsOfInk.length > 0,
+      `row ${row + 1}, columns ${column + 1}-${column + length}: the line has a gap`);
+    ++checked;
+  }
+  for (const { row, column, length } of runs(screen, kVerticalLines, false)) {
+    const top = Math.ceil(edge.y(row)) + 1;
+    const bottom = Math.floor(edge.y(row + length)) - 2;
+    const left = Math.ceil(edge.x(column));
+    const right = Math.floor(edge.x(column + 1)) - 1;
+    const ink = inkOf(row, column);
+    let columnsOfInk = 0;
+    for (let x = left; x <= right; ++x) {
+      if (inkEverywhere(picture, ink, x, x, top, bottom)) ++columnsOfInk;
+    }
+    assert.ok(columnsOfInk > 0,
+      `column ${column + 1}, rows ${row + 1}-${row + length}: the line has a gap`);
+    ++checked;
+  }
+  for (const across of [true, false]) {
+    for (const { row, column, length } of runs(screen, new Set([kFullBlock]), across)) {
+      const [lastRow, lastColumn] = across ? [row, column + length - 1] : [row + length - 1, column];
+      assert.ok(inkEverywhere(picture, inkOf(row, column),
+        Math.ceil(edge.x(column)) + 1, Math.floor(edge.x(lastColumn + 1)) - 2,
+        Math.ceil(edge.y(row)) + 1, Math.floor(edge.y(lastRow + 1)) - 2),
+      `full blocks from row ${row + 1} column ${column + 1} to row ${lastRow + 1} column ` +
+        `${lastColumn + 1} do not join`);
+      ++checked;
+    }
+  }
+  return checked;
+}
+
+describe('line and block characters join at any zoom', () => {
+  const kZooms = [
+    { viewport: { width: 1400, height: 1100 }, deviceScaleFactor: 1 },
+    { viewport: { width: 1013, height: 777 }, deviceScaleFactor: 1 },
+    { viewport: { width: 801, height: 613 }, deviceScaleFactor: 1.5 },
+    { viewport: { width: 700, height: 560 }, deviceScaleFactor: 2 },
+    { viewport: { width: 500, height: 420 }, deviceScaleFactor: 1.25 },
+  ];
+  for (const zoom of kZooms) {
+    const name = `${zoom.viewport.width} x ${zoom.viewport.height} at ${zoom.deviceScaleFactor}x`;
+    for (const [what, keys] of [['the menu box', ''], ['the voltage divider', 'Q']]) {
+      test(`${what}, ${name}`, async () => {
+        await withProgram(zoom, async (page) => {
+          await typeKeys(page, keys);
+          const checked = checkJoins(await screenshotCanvas(page), await screenOf(page));
+          assert.ok(checked > 0, 'no line or block runs on this screen');
+        });
+      });
+    }
+  }
+
+  test('the logo\'s blocks', async () => {
+    await withProgram({ query: '', waitForReady: false }, async (page) => {
+      await page.waitForFunction(() => window.voltarix?.screen().text[10].includes('\u2588'));
+      const picture = await screenshotCanvas(page);
+      const screen = await screenOf(page);
+      assert.match(screen.text[16], /Calculations/, 'the logo went before it was pictured');
+      assert.ok(checkJoins(picture, screen) > 0);
+    });
+  });
+});
+
 describe('blinking', () => {
   const kInputError = 'H12<Enter><Enter><Enter><Enter>';
   const kBlinkLimitMs = 3000;
