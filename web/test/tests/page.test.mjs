@@ -132,8 +132,8 @@ describe('real key events', () => {
 });
 
 describe('the on-screen keys', () => {
-  const kRow = ['<Esc>', '<F1>', '<F2>', '<F3>', '<F4>', '<Up>', '<Down>', '<Left>', '<Right>',
-    '<Enter>'];
+  // A button's data-key is the key's name in the notation of type().
+  const kRow = ['Esc', 'F1', 'F2', 'F3', 'F4', 'Up', 'Down', 'Left', 'Right', 'Enter'];
 
   test('the row holds Esc, F1 to F4, the arrows and Enter', async () => {
     await withProgram({}, async (page) => {
@@ -145,12 +145,12 @@ describe('the on-screen keys', () => {
 
   // Buttons tapped (by data-key) between typed text, and the keys they stand for.
   const kTaps = [
-    [['<Esc>'], '<Esc>'],
-    [['S', '<F3>'], 'S<F3>'],
-    [['S', '<F1>', '<Esc>'], 'S<F1><Esc>'],
-    [['H12', '<Enter>', '2', '<Enter>', '<Enter>', '<Enter>'], 'H12<Enter>2<Enter><Enter><Enter>'],
-    [['E157', '<Left>', '0', '<Up>', '<Down>', '<Right>', '<Enter>'], 'E157<Left>0<Up><Down><Right><Enter>'],
-    [['S', '<F2>', '<F4>'], 'S<F2><F4>'],
+    [['Esc'], '<Esc>'],
+    [['S', 'F3'], 'S<F3>'],
+    [['S', 'F1', 'Esc'], 'S<F1><Esc>'],
+    [['H12', 'Enter', '2', 'Enter', 'Enter', 'Enter'], 'H12<Enter>2<Enter><Enter><Enter>'],
+    [['E157', 'Left', '0', 'Up', 'Down', 'Right', 'Enter'], 'E157<Left>0<Up><Down><Right><Enter>'],
+    [['S', 'F2', 'F4'], 'S<F2><F4>'],
   ];
   for (const [steps, keys] of kTaps) {
     test(`${steps.join(' ')} act as ${keys}`, async () => {

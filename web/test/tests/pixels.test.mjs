@@ -34,14 +34,27 @@ async function withProgram(options, body) {
 
 // Every cell's pixels in the colours its model gives: blank cells all
 // background, others no PC colour but their two (edges of glyphs may blend
-// into colours between them), and their ink present.
+// into colours between them), and their ink present; where the cursor is
+// shown, its underline in the cell's foreground.
 function checkCellColours(picture, screen) {
+  const { cursor } = screen;
   for (let row = 0; row < kRows; ++row) {
     for (let column = 0; column < kColumns; ++column) {
       const where = `row ${row + 1} column ${column + 1} (code ${screen.codes[row][column]})`;
       const fg = foregroundColour(screen.fg[row][column]);
       const bg = backgroundColour(screen.bg[row][column]);
       const colours = areaColours(picture, kColumns, kRows, column, row, 1);
+      const underCursor = cursor.visible && cursor.row === row + 1 && cursor.col === column + 1;
+      if (underCursor) {
+        // The cell's lowest pixel row, just above the next row's edge.
+        const bottom = Math.round(((row + 1) * picture.height) / kRows) - 1;
+        const left = Math.round((column * picture.width) / kColumns) + 1;
+        const right = Math.round(((column + 1) * picture.width) / kColumns) - 2;
+        for (let x = left; x <= right; ++x) {
+          assert.equal(hex(picture.colourAt(x, bottom)), hex(fg), `${where}: no cursor shown`);
+        }
+        continue;
+      }
       if (kBlankCodes.has(screen.codes[row][column])) {
         const other = colours.find((colour) => colour !== bg);
         assert.equal(other, undefined, `${where}: ${hex(other ?? 0)} in a blank cell on ${hex(bg)}`);
@@ -50,7 +63,10 @@ function checkCellColours(picture, screen) {
       const stray = colours.find((colour) => kPaletteColours.has(colour) && colour !== fg &&
         colour !== bg);
       assert.equal(stray, undefined, `${where}: ${hex(stray ?? 0)}, not ${hex(fg)} on ${hex(bg)}`);
-      assert.ok(colours.includes(fg), `${where}: no ${hex(fg)} ink`);
+      // Blinking text may be in its hidden phase.
+      const blinking = screen.fg[row][column] >= 16;
+      assert.ok(colours.includes(fg) || (blinking && colours.every((colour) => colour === bg)),
+        `${where}: no ${hex(fg)} ink`);
     }
   }
 }
@@ -62,8 +78,12 @@ describe('text cells', () => {
     ['the F2 preset', '7,0,15,0,15,0,15,7\r\n'],
   ];
   for (const [what, file] of kSchemes) {
-    for (const [menu, keys] of [['electronics', ''], ['electrical', '<Esc>']]) {
-      test(`the ${menu} menu in ${what}`, async () => {
+    for (const [screenName, keys] of [
+      ['the electronics menu', ''], ['the electrical menu', '<Esc>'],
+      ["Ohm's law asking, the cursor shown", 'H'], ['the resistor colour code', 'K'],
+      ['the ammeter shunt, with a blinking error', 'D31<Enter>50<Enter>349<Enter>1<Enter>'],
+    ]) {
+      test(`${screenName} in ${what}`, async () => {
         const storage = file === undefined ? undefined : { 'VLXCOLOR.DAT': bytesToStored(file) };
         await withProgram({ storage }, async (page) => {
           await typeKeys(page, keys);
