@@ -96,7 +96,7 @@ describe('the beep', () => {
     tones.sort((a, b) => a.start - b.start);
     for (const [i, tone] of tones.entries()) {
       assert.equal(tone.frequency, 800);
-      assert.ok(close(tone.stop - tone.start, 0.25), `tone ${i + 1}: ${tone.stop - tone.start} s`);
+      assert.ok(close(tone.stop - tone.start, 0.25), `tone ${i + 1}: ${JSON.stringify(tones)}`);
       if (i > 0) {
         assert.ok(close(tone.start, tones[i - 1].stop),
           `tone ${i + 1} starts at ${tone.start}, the one before ends at ${tones[i - 1].stop}`);

@@ -7,6 +7,7 @@ import { launchBrowser } from '../lib/browser.mjs';
 import {
   areaColours, backgroundColour, centreColour, foregroundColour, hex, kPalette, screenshotCanvas,
 } from '../lib/canvas-picture.mjs';
+import { nativeDump } from '../lib/native.mjs';
 import { bytesToStored, openProgram, screenOf, typeKeys } from '../lib/page.mjs';
 
 const kRows = 25;
@@ -85,9 +86,12 @@ describe('text cells', () => {
     ]) {
       test(`${screenName} in ${what}`, async () => {
         const storage = file === undefined ? undefined : { 'VLXCOLOR.DAT': bytesToStored(file) };
+        const colourFile = file === undefined ? undefined : Buffer.from(file, 'latin1');
+        const { dump: native } = await nativeDump(keys, { colourFile });
         await withProgram({ storage }, async (page) => {
           await typeKeys(page, keys);
           const screen = await screenOf(page);
+          assert.deepEqual(screen.scheme, native.scheme, 'the scheme is not the colour file\'s');
           checkCellColours(await screenshotCanvas(page), screen);
         });
       });
