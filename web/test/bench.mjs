@@ -98,6 +98,8 @@ async function keyToPaintTimes(browser, url, keys) {
     for (let i = 0; i < count; ++i) {
       await frame();
       await window.voltarix.type('');
+      // Keys come at any moment between two frames.
+      await new Promise((done) => setTimeout(done, Math.random() * 16));
       const painted = window.benchPaints.length;
       const target = document.activeElement ?? document.body;
       const start = performance.now();
@@ -107,12 +109,15 @@ async function keyToPaintTimes(browser, url, keys) {
         await new Promise((done) => setTimeout(done, 0));
         if (performance.now() - start > 5000) throw new Error('no frame painted after a key');
       }
-      latencies.push(window.benchPaints[painted] - start);
+      const drawn = window.benchPaints[painted] - start;
+      // The animation frame that follows: the browser composites the canvas after it.
+      const shown = await frame() - start;
+      latencies.push({ drawn, shown });
     }
     return latencies;
   }, keys);
   await context.close();
-  return times;
+  return { drawn: times.map((t) => t.drawn), shown: times.map((t) => t.shown) };
 }
 
 const server = await startStaticServer(site);
@@ -131,8 +136,10 @@ try {
   console.log(`gzipped .wasm + .js:        ${(total / 1024).toFixed(1)} kB (${total} bytes)  aim: under 400 kB`);
   console.log(`load to first frame:        median ${ms(median(loads))} of ${loads.length} loads ` +
     `(fastest ${ms(Math.min(...loads))}, slowest ${ms(Math.max(...loads))})  aim: under 300 ms`);
-  console.log(`key event to painted frame: median ${ms(median(keys))} of ${keys.length} keys ` +
-    `(90th percentile ${ms(percentile(keys, 90))})  aim: under 4 ms`);
+  console.log(`key event to painted frame: median ${ms(median(keys.drawn))} of ${keys.drawn.length} ` +
+    `keys (90th percentile ${ms(percentile(keys.drawn, 90))})  aim: under 4 ms`);
+  console.log(`  to the next animation frame: median ${ms(median(keys.shown))} ` +
+    `(90th percentile ${ms(percentile(keys.shown, 90))}), the wait for the display included`);
 } finally {
   await browser.close();
   await server.stop();
