@@ -31,6 +31,7 @@ const std::vector<Layer> kLayers = {
     {"places/", 5},
     {"electronics/", 6},
     {"electrical/", 6},
+    {"platform/screen_report", 7},
     {"platform/headless/", 7},
     {"platform/terminal/", 7},
     {"app/", 8},
