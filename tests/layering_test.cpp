@@ -34,6 +34,7 @@ const std::vector<Layer> kLayers = {
     {"platform/screen_report", 7},
     {"platform/headless/", 7},
     {"platform/terminal/", 7},
+    {"platform/web/", 7},
     {"app/", 8},
 };
 
