@@ -1,6 +1,7 @@
 #include "platform/web/page_run.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -73,6 +74,9 @@ void RunOnce(PageRun& run, const TopicTable& topics, bool show_intro) {
 }  // namespace
 
 void RunInPage(const TopicTable& topics, bool show_intro) {
+  // Emscripten starts with a umask of 0777, under which a new colour file
+  // could not even be read back; a shell's usual one instead.
+  umask(022);
   PageRun run;
   current = &run;
   for (;;) RunOnce(run, topics, show_intro);
