@@ -35,7 +35,6 @@
   };
   // Per cell, what it shows now: -1 when it must be painted again.
   const shown = new Int32Array(ROWS * COLUMNS).fill(-1);
-  let shownCursor = -1;
   let blinkVisible = true;
   let columnEdges = [];
   let rowEdges = [];
@@ -80,7 +79,6 @@
 
   function paintAll() {
     shown.fill(-1);
-    shownCursor = -1;
     paint();
   }
 
@@ -103,7 +101,6 @@
     context.imageSmoothingEnabled = false;
     context.drawImage(surface, 0, 0, canvas.width, canvas.height);
     shown.fill(-1);  // the cells are painted afresh when text comes back
-    shownCursor = -1;
   }
 
   function cursorCell() {
@@ -125,7 +122,6 @@
       shown[i] = state;
       paintCell(i, code, foreground & 15, background & 7, hidden, i === cursor);
     }
-    shownCursor = cursor;
   }
 
   function paintCell(i, code, foreground, background, hidden, withCursor) {
@@ -138,11 +134,10 @@
     context.fillStyle = PALETTE[background];
     context.fillRect(x0, y0, width, height);
     context.fillStyle = PALETTE[foreground];
-    if (!hidden) drawGlyph(code, x0, y0, width, height, PALETTE[foreground], PALETTE[background]);
+    if (!hidden) drawGlyph(code, x0, y0, width, height);
     if (withCursor) {
       // The PC's underline cursor: the cell's lowest eighth.
       const thickness = Math.max(1, Math.round(height / 8));
-      context.fillStyle = PALETTE[foreground];
       context.fillRect(x0, y0 + height - thickness, width, thickness);
     }
   }
@@ -166,7 +161,8 @@
   // Shades 176-178 as the share of the foreground mixed into the cell.
   const SHADES = { 176: 0.25, 177: 0.5, 178: 0.75 };
 
-  function drawGlyph(code, x0, y0, width, height, foreground, background) {
+  // Draws in the current fill style.
+  function drawGlyph(code, x0, y0, width, height) {
     if (BOX_ARMS[code]) {
       drawBox(BOX_ARMS[code], x0, y0, width, height);
     } else if (SHADES[code]) {

@@ -23,7 +23,7 @@ EM_JS(double, js_time_of_day, (), {
          now.getMilliseconds() / 1000;
 });
 EM_JS(double, js_monotonic_milliseconds, (), { return performance.now(); });
-EM_JS(void, js_key_wanted, (int queued), { Module.page.keyWanted(queued); });
+EM_JS(void, js_key_wanted, (), { Module.page.keyWanted(); });
 EM_ASYNC_JS(void, js_await_key, (), { await Module.page.nextKey(); });
 EM_JS(void, js_key_queued, (), { Module.page.keyQueued(); });
 // The stored text's length, or -1 when nothing usable is stored; up to
@@ -57,7 +57,7 @@ void Sleep(double seconds) {
   emscripten_sleep(static_cast<unsigned>(std::lround(seconds * 1000)));
 }
 
-void KeyWanted(std::size_t queued) { js_key_wanted(static_cast<int>(queued)); }
+void KeyWanted() { js_key_wanted(); }
 void AwaitKey() { js_await_key(); }
 void KeyQueued() { js_key_queued(); }
 

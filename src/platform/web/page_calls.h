@@ -21,8 +21,8 @@ double TimeOfDay();
 double MonotonicMilliseconds();
 // Gives the page control for that long; keys typed meanwhile are queued.
 void Sleep(double seconds);
-// The program waits for a key and `queued` keys are there to take.
-void KeyWanted(std::size_t queued);
+// The program waits for a key (some may be queued already).
+void KeyWanted();
 // Gives the page control until a key has been queued.
 void AwaitKey();
 // Tells the page that a key went into the queue.

@@ -12,7 +12,7 @@ std::optional<Key> WebKeyboard::Poll() {
 }
 
 Key WebKeyboard::Wait() {
-  page::KeyWanted(keys_.size());
+  page::KeyWanted();
   while (keys_.empty()) page::AwaitKey();
   return *Poll();
 }
