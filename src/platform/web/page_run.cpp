@@ -45,11 +45,10 @@ class StoredColorFile {
   std::optional<std::string> stored_;
 };
 
-StoredColorFile color_file;
-
-// What one run needs; the exported functions see the current one.
+// What the runs share; the exported functions see it.
 struct PageRun {
-  WebPlatform front_end{[] { color_file.StoreIfChanged(); }};
+  StoredColorFile color_file;
+  WebPlatform front_end{[this] { color_file.StoreIfChanged(); }};
   std::optional<Session> session;
   bool ended = false;
   double started_ms = 0;
@@ -58,7 +57,7 @@ struct PageRun {
 PageRun* current = nullptr;
 
 void RunOnce(PageRun& run, const TopicTable& topics, bool show_intro) {
-  color_file.Load();
+  run.color_file.Load();
   run.ended = false;
   run.front_end.speaker.ResetCount();
   run.started_ms = page::MonotonicMilliseconds();
@@ -109,11 +108,6 @@ EMSCRIPTEN_KEEPALIVE const char* vlx_type(const char* script) {
     vlx::current->front_end.keyboard.Push(key);
   }
   return "";
-}
-
-// Whether keys are queued that the program has not taken yet.
-EMSCRIPTEN_KEEPALIVE int vlx_keys_queued() {
-  return vlx::current == nullptr ? 0 : static_cast<int>(vlx::current->front_end.keyboard.Queued());
 }
 
 // The screen report as JSON, valid until the next call.

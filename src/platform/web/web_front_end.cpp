@@ -32,7 +32,7 @@ double WebClock::TimeOfDay() { return page::TimeOfDay(); }
 void WebClock::Sleep(double seconds) { page::Sleep(seconds); }
 
 void WebDisplay::Present(const Frame& frame) {
-  if (before_paint_ != nullptr) before_paint_();
+  if (before_paint_) before_paint_();
   std::size_t i = 0;
   for (const CellRow& row : frame.cells) {
     for (const Cell& cell : row) {

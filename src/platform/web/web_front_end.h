@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "toolkit/platform.h"
@@ -20,7 +21,6 @@ class WebKeyboard : public Keyboard {
   Key Wait() override;
   // Queues a key typed on the page or handed over by its script.
   void Push(Key key);
-  std::size_t Queued() const { return keys_.size(); }
 
  private:
   std::deque<Key> keys_;
@@ -46,8 +46,8 @@ class WebClock : public Clock {
 // in the page's storage) may look at what the program has done.
 class WebDisplay : public Display {
  public:
-  using Observer = void (*)();
-  explicit WebDisplay(Observer before_paint) : before_paint_(before_paint) {}
+  using Observer = std::function<void()>;
+  explicit WebDisplay(Observer before_paint) : before_paint_(std::move(before_paint)) {}
   void Present(const Frame& frame) override;
 
  private:
@@ -58,7 +58,7 @@ class WebDisplay : public Display {
 
 // The four together.
 struct WebPlatform {
-  explicit WebPlatform(WebDisplay::Observer before_paint) : display(before_paint) {}
+  explicit WebPlatform(WebDisplay::Observer before_paint) : display(std::move(before_paint)) {}
   WebKeyboard keyboard;
   WebSpeaker speaker;
   WebClock clock;
