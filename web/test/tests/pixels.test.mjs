@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser } from '../lib/browser.mjs';
 import {
-  areaColours, backgroundColour, centreColour, foregroundColour, hex, kPalette, screenshotCanvas,
+  areaColours, backgroundColour, centreColour, foregroundColour, hex, screenshotCanvas,
 } from '../lib/canvas-picture.mjs';
 import { nativeDump } from '../lib/native.mjs';
 import { bytesToStored, openProgram, screenOf, typeKeys } from '../lib/page.mjs';
@@ -17,7 +17,6 @@ const kSurfaceHeight = 200;
 // Large enough that a cell is many pixels wide and a surface pixel at least two.
 const kViewport = { width: 1400, height: 1100 };
 const kBlankCodes = new Set([0, 32, 255]);
-const kPaletteColours = new Set(kPalette);
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -33,10 +32,23 @@ async function withProgram(options, body) {
   }
 }
 
+// Whether a colour lies between two others, as the edge of a glyph drawn
+// in one over the other does: every channel the same share of the way.
+function isBlend(colour, from, to) {
+  const channels = (c) => [(c >> 16) & 255, (c >> 8) & 255, c & 255];
+  const [c, a, b] = [channels(colour), channels(from), channels(to)];
+  const widest = [0, 1, 2].reduce((best, i) =>
+    (Math.abs(b[i] - a[i]) > Math.abs(b[best] - a[best]) ? i : best), 0);
+  if (a[widest] === b[widest]) return colour === from;
+  const share = (c[widest] - a[widest]) / (b[widest] - a[widest]);
+  if (share < 0 || share > 1) return false;
+  return [0, 1, 2].every((i) => Math.abs(a[i] + share * (b[i] - a[i]) - c[i]) <= 3);
+}
+
 // Every cell's pixels in the colours its model gives: blank cells all
-// background, others no PC colour but their two (edges of glyphs may blend
-// into colours between them), and their ink present; where the cursor is
-// shown, its underline in the cell's foreground.
+// background, others the two colours or blends of them (the edges of
+// glyphs), with their ink present; where the cursor is shown, its
+// underline in the cell's foreground.
 function checkCellColours(picture, screen) {
   const { cursor } = screen;
   for (let row = 0; row < kRows; ++row) {
@@ -61,8 +73,7 @@ function checkCellColours(picture, screen) {
         assert.equal(other, undefined, `${where}: ${hex(other ?? 0)} in a blank cell on ${hex(bg)}`);
         continue;
       }
-      const stray = colours.find((colour) => kPaletteColours.has(colour) && colour !== fg &&
-        colour !== bg);
+      const stray = colours.find((colour) => !isBlend(colour, bg, fg));
       assert.equal(stray, undefined, `${where}: ${hex(stray ?? 0)}, not ${hex(fg)} on ${hex(bg)}`);
       // Blinking text may be in its hidden phase.
       const blinking = screen.fg[row][column] >= 16;
