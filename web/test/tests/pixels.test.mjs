@@ -9,6 +9,7 @@ import {
 } from '../lib/canvas-picture.mjs';
 import { nativeDump } from '../lib/native.mjs';
 import { bytesToStored, openProgram, screenOf, typeKeys } from '../lib/page.mjs';
+import { describeDifference } from '../lib/screen-difference.mjs';
 
 const kRows = 25;
 const kColumns = 80;
@@ -32,18 +33,24 @@ async function withProgram(options, body) {
   }
 }
 
-// Whether a colour lies between two others, as the edge of a glyph drawn
-// in one over the other does: every channel the same share of the way.
-function isBlend(colour, from, to) {
+// How far a colour lies from one colour to another (0 to 1), as the edge
+// of a glyph drawn in one over the other does, every channel the same
+// share of the way; null for a colour off that way.
+function blendShare(colour, from, to) {
   const channels = (c) => [(c >> 16) & 255, (c >> 8) & 255, c & 255];
   const [c, a, b] = [channels(colour), channels(from), channels(to)];
   const widest = [0, 1, 2].reduce((best, i) =>
     (Math.abs(b[i] - a[i]) > Math.abs(b[best] - a[best]) ? i : best), 0);
-  if (a[widest] === b[widest]) return colour === from;
+  if (a[widest] === b[widest]) return colour === from ? 0 : null;
   const share = (c[widest] - a[widest]) / (b[widest] - a[widest]);
-  if (share < 0 || share > 1) return false;
-  return [0, 1, 2].every((i) => Math.abs(a[i] + share * (b[i] - a[i]) - c[i]) <= 3);
+  if (share < 0 || share > 1) return null;
+  const onTheWay = [0, 1, 2].every((i) => Math.abs(a[i] + share * (b[i] - a[i]) - c[i]) <= 3);
+  return onTheWay ? share : null;
 }
+
+// Thin strokes may cover no pixel whole; a shade is the two colours mixed.
+const kShades = new Set([176, 177, 178]);
+const inkShareNeeded = (code) => (kShades.has(code) ? 0.2 : 0.5);
 
 // Every cell's pixels in the colours its model gives: blank cells all
 // background, others the two colours or blends of them (the edges of
@@ -73,11 +80,13 @@ function checkCellColours(picture, screen) {
         assert.equal(other, undefined, `${where}: ${hex(other ?? 0)} in a blank cell on ${hex(bg)}`);
         continue;
       }
-      const stray = colours.find((colour) => !isBlend(colour, bg, fg));
+      const shares = colours.map((colour) => blendShare(colour, bg, fg));
+      const stray = colours.find((_, i) => shares[i] === null);
       assert.equal(stray, undefined, `${where}: ${hex(stray ?? 0)}, not ${hex(fg)} on ${hex(bg)}`);
       // Blinking text may be in its hidden phase.
       const blinking = screen.fg[row][column] >= 16;
-      assert.ok(colours.includes(fg) || (blinking && colours.every((colour) => colour === bg)),
+      const ink = Math.max(...shares);
+      assert.ok(ink >= inkShareNeeded(screen.codes[row][column]) || (blinking && ink === 0),
         `${where}: no ${hex(fg)} ink`);
     }
   }
@@ -107,6 +116,35 @@ describe('text cells', () => {
         });
       });
     }
+  }
+});
+
+describe('every glyph the program can show', () => {
+  // Typed into the first three entries of Ohm's law, a space after each, so
+  // that a glyph spilling out of its cell shows on the blank beside it.
+  // Codes 7-13 and 27-31 move the cursor or ring rather than show; 0 is blank.
+  const kControlCodes = new Set([0, 7, 8, 9, 10, 11, 12, 13, 27, 28, 29, 30, 31]);
+  const kPerEntry = 17;
+  const codes = Array.from({ length: 256 }, (_, code) => code).filter((c) => !kControlCodes.has(c));
+  const runs = [];
+  for (let i = 0; i < codes.length; i += kPerEntry * 3) runs.push(codes.slice(i, i + kPerEntry * 3));
+
+  for (const run of runs) {
+    test(`codes ${run[0]} to ${run.at(-1)}: ink inside each cell, on the right colours`, async () => {
+      const entries = [0, 1, 2].map((k) => run.slice(k * kPerEntry, (k + 1) * kPerEntry))
+        .filter((entry) => entry.length > 0);
+      const keys = `H${entries.map((entry) => entry.map((c) => `<#${c}> `).join('')).join('<Enter>')}`;
+      const { dump: native } = await nativeDump(keys);
+      await withProgram({}, async (page) => {
+        await typeKeys(page, keys);
+        const screen = await screenOf(page);
+        const difference = describeDifference(native, screen);
+        assert.ok(difference === null, difference ?? '');
+        const shown = new Set(screen.codes.flat());
+        assert.deepEqual(run.filter((code) => !shown.has(code)), [], 'typed codes not on screen');
+        checkCellColours(await screenshotCanvas(page), screen);
+      });
+    });
   }
 });
 
