@@ -385,6 +385,20 @@ describe('blinking', () => {
 });
 
 describe('the shape of the screen', () => {
+  test('a resized window gets the screen redrawn at its new size', async () => {
+    await withProgram({ viewport: { width: 1400, height: 1100 }, deviceScaleFactor: 1.5 },
+      async (page) => {
+        const before = await page.locator('#screen').boundingBox();
+        await page.setViewportSize({ width: 900, height: 600 });
+        await page.waitForFunction((width) =>
+          document.getElementById('screen').getBoundingClientRect().width < width, before.width);
+        const screen = await screenOf(page);
+        const picture = await screenshotCanvas(page);
+        checkCellColours(picture, screen);
+        assert.ok(checkJoins(picture, screen) > 0);
+      });
+  });
+
   const kWindows = [
     { width: 1400, height: 1100 },
     { width: 800, height: 1000 },
