@@ -55,6 +55,29 @@ describe('the title screens', () => {
   });
 });
 
+describe('type()', () => {
+  for (const keys of ['<Nope>', 'H1<F13>', '<#256>', 'abc<']) {
+    test(`refuses ${keys} with a message and types none of it`, async () => {
+      await withProgram({}, async (page) => {
+        const refusal = await page.evaluate((script) => window.voltarix.type(script).then(
+          () => null, (error) => String(error?.message ?? error)), keys);
+        assert.ok(refusal, 'accepted');
+        assert.match(refusal, /\S/);
+        await settle(page);
+        await assertSameAsNative(page, '');
+      });
+    });
+  }
+
+  test('calls made before the program is done queue their keys in order', async () => {
+    await withProgram({}, async (page) => {
+      await page.evaluate(() => Promise.all(['H1', '2<Enter>3', '<Enter><Enter>']
+        .map((part) => window.voltarix.type(part))));
+      await assertSameAsNative(page, 'H12<Enter>3<Enter><Enter>');
+    });
+  });
+});
+
 describe('the end', () => {
   test('after the exit prompt, the final screen, then any key starts again', async () => {
     await withProgram({}, async (page) => {
