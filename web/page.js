@@ -264,11 +264,13 @@
       return null;  // storage turned off: as if no file were there
     }
   }
+  // Whether the text was stored.
   function storeColorFile(text) {
     try {
       localStorage.setItem(COLOR_FILE_KEY, text);
+      return true;
     } catch (e) {
-      // Storage turned off or full: the scheme lasts until the page closes.
+      return false;  // storage turned off or full: the scheme lasts until the page closes
     }
   }
 
