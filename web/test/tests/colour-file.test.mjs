@@ -49,6 +49,30 @@ describe('a preset chosen in the colour setup', () => {
   }
 });
 
+describe('storage that refuses the colour file', () => {
+  // Runs in the page before its scripts: storage turned off, or full.
+  function refuseStorage() {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
+    };
+  }
+
+  test('is a write that failed: the colours for the run and one beep, as natively', async () => {
+    const { dump: expected } = await nativeDump('S<F2>', { unwritable: true });
+    assert.equal(expected.beeps, 1, 'the native program beeps once');
+    await withProgram({ initScript: refuseStorage }, async (page) => {
+      await typeKeys(page, 'S<F2>');
+      const difference = describeDifference(expected, await screenOf(page));
+      assert.ok(difference === null, difference ?? '');
+      await typeKeys(page, 'H');
+      assert.equal((await screenOf(page)).beeps, 1, 'beeps again for the same refusal');
+      await page.reload();
+      await waitUntilReady(page);
+      assert.deepEqual((await screenOf(page)).scheme, kF4, 'something was kept');
+    });
+  });
+});
+
 describe('a stored colour file read at the start', () => {
   // Each read as the native program reads the same bytes from its file.
   const kUsable = [
