@@ -154,6 +154,43 @@ describe('real key events', () => {
   });
 });
 
+describe("a phone's keyboard", () => {
+  // A phone's keyboard types into the focused field: text arrives as input
+  // events, without key events for each character.
+  test('a tap on the screen brings it up, and what it types reaches the program', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
+      await page.keyboard.insertText('H');
+      await page.keyboard.insertText('12.5');
+      await settle(page);
+      await assertSameAsNative(page, 'H12.5');
+    });
+  });
+
+  test('with it up, keys of a real keyboard still come once each', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      for (const key of ['H', '1', '2', 'Backspace', '5', 'Enter']) await page.keyboard.press(key);
+      await settle(page);
+      await assertSameAsNative(page, 'H12<BS>5<Enter>');
+    });
+  });
+
+  test('it stays up when an on-screen key is tapped', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      await page.keyboard.insertText('H3');
+      await page.locator('#keys button[data-key="Enter"]').tap();
+      assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
+      await page.keyboard.insertText('4');
+      await page.locator('#keys button[data-key="Enter"]').tap();
+      await settle(page);
+      await assertSameAsNative(page, 'H3<Enter>4<Enter>');
+    });
+  });
+});
+
 describe('the on-screen keys', () => {
   // A button's data-key is the key's name in the notation of type().
   const kRow = ['Esc', 'F1', 'F2', 'F3', 'F4', 'Up', 'Down', 'Left', 'Right', 'Enter'];
