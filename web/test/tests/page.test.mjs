@@ -31,6 +31,31 @@ async function assertSameAsNative(page, keys) {
 // once the program waits for a key with none queued.
 const settle = (page) => typeKeys(page, '');
 
+describe('a static page', () => {
+  test('everything comes from the page\'s own server, and all of it is there', async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      const asked = [];
+      page.on('response', (response) => asked.push({ url: response.url(), status: response.status() }));
+      page.on('requestfailed', (request) => asked.push({ url: request.url(), status: 'failed' }));
+      await page.goto(siteUrl('?skip-intro'));
+      await page.evaluate(() => window.voltarix.ready);
+      await typeKeys(page, '<Esc>JxH12<Enter>');
+      const origin = new URL(siteUrl('')).origin;
+      const elsewhere = asked.filter(({ url }) => new URL(url).origin !== origin);
+      assert.deepEqual(elsewhere, []);
+      // The browser's own guess at an icon aside.
+      const missing = asked.filter(({ url, status }) =>
+        !url.endsWith('/favicon.ico') && !(status >= 200 && status < 400));
+      assert.deepEqual(missing, []);
+      assert.ok(asked.some(({ url }) => url.endsWith('.wasm')), JSON.stringify(asked));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('the title screens', () => {
   test('without ?skip-intro the logo comes first and the notice after three seconds', async () => {
     const context = await browser.newContext();
