@@ -1,5 +1,6 @@
 // Where two screen dumps differ, in words, or null when they agree in
 // every field but `time` (the page runs on the real clock).
+import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
 
 const kRowFields = new Set(['codes', 'fg', 'bg', 'text', 'pixels']);
@@ -36,4 +37,10 @@ export function describeDifference(expected, actual) {
     }
   }
   return differences.length === 0 ? null : differences.join('\n');
+}
+
+// Fails, saying where, unless the page's screen equals the native dump.
+export function assertSameScreen(expected, actual, what = '') {
+  const difference = describeDifference(expected, actual);
+  if (difference !== null) assert.fail(what ? `${what}:\n${difference}` : difference);
 }

@@ -1,9 +1,9 @@
 // The beep as the page plays it: Web Audio oscillators, observed by
 // wrapping the audio calls before the page's own scripts run.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from '../lib/browser.mjs';
-import { openProgram, screenOf, typeKeys } from '../lib/page.mjs';
+import { describe, test } from 'node:test';
+import { screenOf, typeKeys } from '../lib/page.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
 
 // Runs in the page: every oscillator started is noted with its frequency
 // (as last set, through value or an automation call) and its start and
@@ -51,24 +51,16 @@ function observeTones() {
 }
 
 describe('the beep', () => {
-  let browser;
-  before(async () => { browser = await launchBrowser(); });
-  after(async () => { await browser?.close(); });
+  const { withProgram } = sharedBrowser();
 
-  async function tonesAfter(keys) {
-    const { context, page, errors } = await openProgram(browser, { initScript: observeTones });
-    try {
-      await typeKeys(page, keys);
-      const screen = await screenOf(page);
-      // Oscillators may be started just after the program has gone on.
-      await page.waitForFunction((count) => window.observedTones().length >= count, screen.beeps,
-        { timeout: 2000 });
-      assert.deepEqual(errors, []);
-      return { beeps: screen.beeps, tones: await page.evaluate(() => window.observedTones()) };
-    } finally {
-      await context.close();
-    }
-  }
+  const tonesAfter = (keys) => withProgram({ initScript: observeTones }, async (page) => {
+    await typeKeys(page, keys);
+    const screen = await screenOf(page);
+    // Oscillators may be started just after the program has gone on.
+    await page.waitForFunction((count) => window.observedTones().length >= count, screen.beeps,
+      { timeout: 2000 });
+    return { beeps: screen.beeps, tones: await page.evaluate(() => window.observedTones()) };
+  });
 
   const close = (a, b) => Math.abs(a - b) < 1e-3;
 

@@ -1,32 +1,20 @@
 // The colour file in the browser: localStorage "VLXCOLOR.DAT", one char
 // code per byte, read and written by the rules of the native file.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from '../lib/browser.mjs';
+import { describe, test } from 'node:test';
 import { kColourFileName, nativeDump } from '../lib/native.mjs';
 import {
-  bytesToStored, openProgram, screenOf, storedToBytes, typeKeys, waitUntilReady,
+  bytesToStored, screenOf, storedToBytes, typeKeys, waitUntilReady,
 } from '../lib/page.mjs';
-import { describeDifference } from '../lib/screen-difference.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
+import { assertSameScreen } from '../lib/screen-difference.mjs';
 
 const kF4 = { TextFg: 15, TextBg: 1, AccentFg: 15, AccentBg: 1, BarFg: 15, BarBg: 12, RuleFg: 15,
   RuleBg: 1 };
 
 const storedFile = (page) => page.evaluate((name) => localStorage.getItem(name), kColourFileName);
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-
-async function withProgram(options, body) {
-  const opened = await openProgram(browser, options);
-  try {
-    await body(opened.page);
-    assert.deepEqual(opened.errors, [], 'the page threw');
-  } finally {
-    await opened.context.close();
-  }
-}
+const { withProgram } = sharedBrowser();
 
 describe('a preset chosen in the colour setup', () => {
   for (const preset of ['F1', 'F2', 'F3', 'F4']) {
@@ -42,8 +30,7 @@ describe('a preset chosen in the colour setup', () => {
         assert.deepEqual(storedToBytes(stored), nativeBytes);
         await page.reload();
         await waitUntilReady(page);
-        const difference = describeDifference(nativeAfterRestart, await screenOf(page));
-        assert.ok(difference === null, difference ?? '');
+        assertSameScreen(nativeAfterRestart, await screenOf(page));
       });
     });
   }
@@ -62,8 +49,7 @@ describe('storage that refuses the colour file', () => {
     assert.equal(expected.beeps, 1, 'the native program beeps once');
     await withProgram({ initScript: refuseStorage }, async (page) => {
       await typeKeys(page, 'S<F2>');
-      const difference = describeDifference(expected, await screenOf(page));
-      assert.ok(difference === null, difference ?? '');
+      assertSameScreen(expected, await screenOf(page));
       await typeKeys(page, 'H');
       assert.equal((await screenOf(page)).beeps, 1, 'beeps again for the same refusal');
       await page.reload();
@@ -103,8 +89,7 @@ describe('a stored colour file read at the start', () => {
       const { dump: expected, colourFile: nativeLeft } = await nativeDump('', { colourFile: bytes });
       if (!usable) assert.deepEqual(expected.scheme, kF4, 'the native program gives F4');
       await withProgram({ storage: { [kColourFileName]: bytesToStored(bytes) } }, async (page) => {
-        const difference = describeDifference(expected, await screenOf(page));
-        assert.ok(difference === null, difference ?? '');
+        assertSameScreen(expected, await screenOf(page));
         // Read, never rewritten, until a preset is chosen.
         assert.deepEqual(storedToBytes(await storedFile(page)), nativeLeft);
       });

@@ -1,30 +1,18 @@
 // The page as a person meets it: the title screens, the start again after
 // the end, the keyboard's real key events and the row of on-screen keys.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from '../lib/browser.mjs';
+import { describe, test } from 'node:test';
 import { nativeDump } from '../lib/native.mjs';
-import { openProgram, screenOf, siteUrl, typeKeys } from '../lib/page.mjs';
-import { describeDifference } from '../lib/screen-difference.mjs';
+import { screenOf, siteUrl, typeKeys } from '../lib/page.mjs';
+import { assertSameScreen } from '../lib/screen-difference.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-
-async function withProgram(options, body) {
-  const opened = await openProgram(browser, options);
-  try {
-    await body(opened.page);
-    assert.deepEqual(opened.errors, [], 'the page threw');
-  } finally {
-    await opened.context.close();
-  }
-}
+const browser = sharedBrowser();
+const { withProgram } = browser;
 
 async function assertSameAsNative(page, keys) {
   const [{ dump }, shown] = await Promise.all([nativeDump(keys), screenOf(page)]);
-  const difference = describeDifference(dump, shown);
-  assert.ok(difference === null, `after ${keys}:\n${difference}`);
+  assertSameScreen(dump, shown, `after ${keys}`);
 }
 
 // Takes whatever the page has been given so far: an empty script resolves

@@ -2,11 +2,11 @@
 // window.voltarix.screen() equals `voltarix --headless --dump json` in every
 // field but the time, which is the browser's real clock.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from '../lib/browser.mjs';
+import { describe, test } from 'node:test';
 import { nativeDump } from '../lib/native.mjs';
-import { openProgram, screenOf, typeKeys } from '../lib/page.mjs';
-import { describeDifference } from '../lib/screen-difference.mjs';
+import { screenOf, typeKeys } from '../lib/page.mjs';
+import { assertSameScreen } from '../lib/screen-difference.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
 
 // Keys from the electronics menu with the intro skipped: every item of both
 // menus, with values typed, refusals, results through masks, diagrams and
@@ -94,28 +94,18 @@ const kCases = [
 ];
 
 describe('the page shows what the native program shows', { concurrency: 4 }, () => {
-  let browser;
-  before(async () => { browser = await launchBrowser(); });
-  after(async () => { await browser?.close(); });
+  const { withProgram } = sharedBrowser();
 
   for (const [what, keys] of kCases) {
     test(`${what}: ${keys || '(no keys)'}`, async () => {
       const [{ dump: expected }, actual] = await Promise.all([
         nativeDump(keys),
-        (async () => {
-          const { context, page, errors } = await openProgram(browser);
-          try {
-            await typeKeys(page, keys);
-            const shown = await screenOf(page);
-            assert.deepEqual(errors, [], 'the page threw');
-            return shown;
-          } finally {
-            await context.close();
-          }
-        })(),
+        withProgram({}, async (page) => {
+          await typeKeys(page, keys);
+          return screenOf(page);
+        }),
       ]);
-      const difference = describeDifference(expected, actual);
-      assert.ok(difference === null, difference ?? '');
+      assertSameScreen(expected, actual);
     });
   }
 });

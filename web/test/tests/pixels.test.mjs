@@ -2,14 +2,14 @@
 // model, the surface's pixels exactly, blinking text that comes and goes,
 // and the 4:3 shape at any window size.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from '../lib/browser.mjs';
+import { describe, test } from 'node:test';
 import {
   areaColours, backgroundColour, centreColour, foregroundColour, hex, screenshotCanvas,
 } from '../lib/canvas-picture.mjs';
 import { nativeDump } from '../lib/native.mjs';
-import { bytesToStored, openProgram, screenOf, typeKeys } from '../lib/page.mjs';
-import { describeDifference } from '../lib/screen-difference.mjs';
+import { bytesToStored, screenOf, typeKeys } from '../lib/page.mjs';
+import { assertSameScreen } from '../lib/screen-difference.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
 
 const kRows = 25;
 const kColumns = 80;
@@ -19,19 +19,8 @@ const kSurfaceHeight = 200;
 const kViewport = { width: 1400, height: 1100 };
 const kBlankCodes = new Set([0, 32, 255]);
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-
-async function withProgram(options, body) {
-  const opened = await openProgram(browser, { viewport: kViewport, ...options });
-  try {
-    await body(opened.page);
-    assert.deepEqual(opened.errors, [], 'the page threw');
-  } finally {
-    await opened.context.close();
-  }
-}
+const browser = sharedBrowser();
+const withProgram = (options, body) => browser.withProgram({ viewport: kViewport, ...options }, body);
 
 // How far a colour lies from one colour to another (0 to 1), as the edge
 // of a glyph drawn in one over the other does, every channel the same
@@ -138,8 +127,7 @@ describe('every glyph the program can show', () => {
       await withProgram({}, async (page) => {
         await typeKeys(page, keys);
         const screen = await screenOf(page);
-        const difference = describeDifference(native, screen);
-        assert.ok(difference === null, difference ?? '');
+        assertSameScreen(native, screen);
         const shown = new Set(screen.codes.flat());
         assert.deepEqual(run.filter((code) => !shown.has(code)), [], 'typed codes not on screen');
         checkCellColours(await screenshotCanvas(page), screen);
