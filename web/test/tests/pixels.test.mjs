@@ -218,37 +218,37 @@ function runs(screen, codes, across) {
   return found;
 }
 
+// Whether along a run of line cells (across a row, or down a column) some
+// pixel row or column is ink from one end to the other.
+function lineJoins(picture, screen, { row, column, length }, across) {
+  const edge = cellEdges(picture);
+  const ink = foregroundColour(screen.fg[row][column]);
+  const [lastRow, lastColumn] = across ? [row, column + length - 1] : [row + length - 1, column];
+  // Along the run its ends are left out; across it the whole cell counts.
+  const left = Math.ceil(edge.x(column)) + (across ? 1 : 0);
+  const right = Math.floor(edge.x(lastColumn + 1)) - (across ? 2 : 1);
+  const top = Math.ceil(edge.y(row)) + (across ? 0 : 1);
+  const bottom = Math.floor(edge.y(lastRow + 1)) - (across ? 1 : 2);
+  if (across) {
+    for (let y = top; y <= bottom; ++y) if (inkEverywhere(picture, ink, left, right, y, y)) return true;
+  } else {
+    for (let x = left; x <= right; ++x) if (inkEverywhere(picture, ink, x, x, top, bottom)) return true;
+  }
+  return false;
+}
+
 function checkJoins(picture, screen) {
   const edge = cellEdges(picture);
   const inkOf = (row, column) => foregroundColour(screen.fg[row][column]);
   let checked = 0;
-  for (const { row, column, length } of runs(screen, kHorizontalLines, true)) {
-    const left = Math.ceil(edge.x(column)) + 1;
-    const right = Math.floor(edge.x(column + length)) - 2;
-    const top = Math.ceil(edge.y(row));
-    const bottom = Math.floor(edge.y(row + 1)) - 1;
-    const ink = inkOf(row, column);
-    const rowsOfInk = [];
-    for (let y = top; y <= bottom; ++y) {
-      if (inkEverywhere(picture, ink, left, right, y, y)) rowsOfInk.push(y);
+  for (const [codes, across] of [[kHorizontalLines, true], [kVerticalLines, false]]) {
+    for (const run of runs(screen, codes, across)) {
+      const { row, column, length } = run;
+      assert.ok(lineJoins(picture, screen, run, across), across
+        ? `row ${row + 1}, columns ${column + 1}-${column + length}: the line has a gap`
+        : `column ${column + 1}, rows ${row + 1}-${row + length}: the line has a gap`);
+      ++checked;
     }
-    assert.ok(rowsOfInk.length > 0,
-      `row ${row + 1}, columns ${column + 1}-${column + length}: the line has a gap`);
-    ++checked;
-  }
-  for (const { row, column, length } of runs(screen, kVerticalLines, false)) {
-    const top = Math.ceil(edge.y(row)) + 1;
-    const bottom = Math.floor(edge.y(row + length)) - 2;
-    const left = Math.ceil(edge.x(column));
-    const right = Math.floor(edge.x(column + 1)) - 1;
-    const ink = inkOf(row, column);
-    let columnsOfInk = 0;
-    for (let x = left; x <= right; ++x) {
-      if (inkEverywhere(picture, ink, x, x, top, bottom)) ++columnsOfInk;
-    }
-    assert.ok(columnsOfInk > 0,
-      `column ${column + 1}, rows ${row + 1}-${row + length}: the line has a gap`);
-    ++checked;
   }
   for (const across of [true, false]) {
     for (const { row, column, length } of runs(screen, new Set([kFullBlock]), across)) {
