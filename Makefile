@@ -6,7 +6,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build program run test bench soak install deb clean
+.PHONY: all build program run test bench soak install deb clean web web-serve
 
 all: build
 
@@ -44,5 +44,20 @@ install: program
 deb: program
 	cd $(BUILD) && cpack -G DEB
 
+# The page: build-web/ holds index.html, its script, and the program as
+# .js and .wasm; web-serve serves it on http://127.0.0.1:8080/.
+WEB_BUILD ?= build-web
+export NODE_PATH ?= /usr/share/nodejs
+
+$(WEB_BUILD)/build.ninja:
+	./tools/install-deps.sh --web
+	emcmake cmake -S web -B $(WEB_BUILD) -G Ninja
+
+web: $(WEB_BUILD)/build.ninja
+	cmake --build $(WEB_BUILD)
+
+web-serve: web
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

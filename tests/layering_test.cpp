@@ -31,8 +31,10 @@ const std::vector<Layer> kLayers = {
     {"places/", 5},
     {"electronics/", 6},
     {"electrical/", 6},
+    {"platform/screen_report", 7},
     {"platform/headless/", 7},
     {"platform/terminal/", 7},
+    {"platform/web/", 7},
     {"app/", 8},
 };
 

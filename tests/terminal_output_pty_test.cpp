@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "attribute_sequences.h"
+#include "made_locale.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
 #include "scoped_variable.h"
@@ -143,31 +144,8 @@ TEST_F(GlyphBytesTest, AsciiLocaleWritesNoByteAbove127) {
                {kOmega, L'O', false}, {kSmiley, L'o', false}});
 }
 
-// A Latin-1 locale, made with localedef into a folder of its own.
-class Latin1Locale {
- public:
-  Latin1Locale() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vlx-locale-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder_ = pattern;
-    const std::string command = "localedef -i en_US -f ISO-8859-1 '" + folder_.string() +
-                                "/en_US.ISO-8859-1' >/dev/null 2>&1";
-    made_ = std::system(command.c_str()) == 0;
-  }
-  ~Latin1Locale() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  bool made() const { return made_; }
-  std::string folder() const { return folder_.string(); }
-
- private:
-  std::filesystem::path folder_;
-  bool made_ = false;
-};
-
 TEST_F(GlyphBytesTest, Latin1LocaleWritesLatin1AndNoC1Byte) {
-  Latin1Locale latin1;
+  MadeLocale latin1("en_US", "ISO-8859-1");
   if (!latin1.made()) GTEST_SKIP() << "localedef cannot make en_US.ISO-8859-1 (locales package missing)";
   ScopedVariable path("LOCPATH", latin1.folder().c_str());
   const std::string out = ShowUnder("en_US.ISO-8859-1");

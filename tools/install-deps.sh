@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make deb` need,
 # when any is missing. With --fuzz, also the compiler and runtime the
-# fuzzer needs. Runs on its own, before make exists: as root it calls
+# fuzzer needs; with --web, the WebAssembly compiler and the browser the
+# page is tested in. Runs on its own, before make exists: as root it calls
 # apt-get, otherwise sudo, which may ask for a password only when there is
 # a terminal to ask on.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file locales)
-[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
+fuzz_packages=(clang libclang-rt-14-dev)
+web_packages=(emscripten chromium)
+for flag in "$@"; do
+  case "$flag" in
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    --web) packages+=("${web_packages[@]}") ;;
+    *) echo "usage: install-deps.sh [--fuzz] [--web]" >&2; exit 2 ;;
+  esac
+done
 
 # A package counts only when dpkg has it fully installed: a removed package
 # whose configuration files remain is "deinstall ok config-files".

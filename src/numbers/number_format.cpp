@@ -2,11 +2,10 @@
 // exponent; the plain form and the masks are both built from that text.
 #include "numbers/number_format.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
-
 
 namespace vlx {
 namespace {
@@ -29,16 +28,19 @@ struct Positional {
   std::string fraction;
 };
 
-// The magnitude rounded to 16 significant digits.
+// The magnitude rounded to 16 significant digits. printf's "%e" rounds the
+// exact binary value correctly; its point is the locale's, so only the
+// digits before the "e" are taken.
 Scientific ToScientific(double magnitude) {
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  std::string_view text(buffer, end - buffer);  // "d.ddddddddddddddde+XX"
-  std::size_t letter = text.find('e');
+  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  const std::string_view text(buffer);  // "d.ddddddddddddddde+XX"
+  const std::size_t letter = text.find('e');
   Scientific result;
-  result.digits = std::string(1, text[0]) + std::string(text.substr(2, letter - 2));
-  result.exponent = std::atoi(std::string(text.substr(letter + 1)).c_str());
+  for (char c : text.substr(0, letter)) {
+    if (c >= '0' && c <= '9') result.digits += c;
+  }
+  result.exponent = std::atoi(buffer + letter + 1);
   std::size_t last = result.digits.find_last_not_of('0');
   result.digits.resize(last == std::string::npos ? 1 : last + 1);
   return result;

@@ -1,10 +1,14 @@
 // Decimal texts are checked and cut to their longest valid start here, then
-// converted by std::from_chars, which rounds correctly and reports values
-// out of range instead of giving infinity.
+// converted by strtod in the C locale, which rounds correctly; a value
+// beyond a double counts as out of range.
 #include "numbers/number_parse.h"
+
+#include <locale.h>
+#include <stdlib.h>
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -58,13 +62,20 @@ std::string ExponentPart(std::string_view text) {
   return "e" + std::string(text.substr(1, signLength + digits));
 }
 
+// A checked decimal text as a double, with "." as the point whatever
+// locale the front end has set.
+double DecimalValue(const std::string& number) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtod_l(number.c_str(), nullptr, c_locale);
+}
+
 // Sign, digits, point and digits, exponent; 0 when no mantissa digit or
 // when the value does not fit a double.
 double ParseDecimal(std::string_view text) {
   std::string number;
   std::size_t pos = 0;
   if (!text.empty() && IsSign(text[0])) {
-    if (text[0] == '-') number += '-';  // from_chars takes no leading "+"
+    if (text[0] == '-') number += '-';
     pos = 1;
   }
   std::size_t mantissaStart = pos;
@@ -79,10 +90,11 @@ double ParseDecimal(std::string_view text) {
   number += text.substr(mantissaStart, pos - mantissaStart);
   number += ExponentPart(text.substr(pos));
 
-  double value = 0;
-  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc{}) return 0;
-  return value == 0 ? 0.0 : value;  // "-0" reads as plain zero
+  const double value = DecimalValue(number);
+  // Beyond a double is infinity, out of range; a value that underflows to
+  // zero reads as 0 like any zero, and "-0" as plain zero.
+  if (!std::isfinite(value)) return 0;
+  return value == 0 ? 0.0 : value;
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ constexpr std::array<char32_t, 256> kCp437 = {
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kCp437[code]; }
 
+std::optional<std::uint8_t> Cp437CodeOf(char32_t c) {
+  for (int code = 128; code < 256; ++code) {
+    if (kCp437[code] == c) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -39,14 +39,16 @@ chmod +x "$bin"/*
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# Runs the installer as user FAKE_UID with the package states given as
-# arguments; leaves its exit status in $status and its calls in $log.
+# Runs the installer, with the options in $flags, as user FAKE_UID with the
+# package states given as arguments; leaves its exit status in $status and
+# its calls in $log.
+flags=()
 run() {
   local uid=$1
   shift
   printf '%s\n' "$@" >"$work/states"
   : >"$work/log"
-  env -i PATH="$bin" FAKE_WORK="$work" FAKE_UID="$uid" /usr/bin/setsid -w "$script" \
+  env -i PATH="$bin" FAKE_WORK="$work" FAKE_UID="$uid" /usr/bin/setsid -w "$script" "${flags[@]}" \
     >"$work/out" 2>&1
   status=$?
   log=$(cat "$work/log")
@@ -71,6 +73,18 @@ run 1000 "tmux unknown"
 [ "$status" -eq 1 ] || fail "no sudo: status $status"
 grep -q "apt-get install tmux" "$work/out" || fail "no sudo: no advice in $(cat "$work/out")"
 [ -z "$log" ] || fail "no sudo: calls $log"
+
+# The options add their packages, together or apart.
+flags=(--web)
+run 0 "emscripten unknown" "chromium unknown" "clang unknown"
+grep -qx "apt-get install -y -qq emscripten chromium" <<<"$log" || fail "--web: $log"
+flags=(--fuzz --web)
+run 0 "emscripten unknown" "clang unknown"
+grep -qx "apt-get install -y -qq clang emscripten" <<<"$log" || fail "--fuzz --web: $log"
+flags=(--wasm)
+run 0 "emscripten unknown"
+[ "$status" -eq 2 ] && [ -z "$log" ] || fail "unknown option: status $status, calls: $log"
+flags=()
 
 [ "$failures" -eq 0 ] && echo "install-deps: all cases pass"
 exit $((failures > 0))

@@ -73,11 +73,4 @@ DecodedInput DecodeTerminalInput(bool is_key_code, std::uint32_t value) {
   return is_key_code ? DecodeKeyCode(value) : DecodeCharacter(value);
 }
 
-std::optional<std::uint8_t> Cp437CodeOf(char32_t c) {
-  for (int code = 128; code < 256; ++code) {
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(code)) == c) return static_cast<std::uint8_t>(code);
-  }
-  return std::nullopt;
-}
-
 }  // namespace vlx

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "toolkit/platform.h"
 
@@ -27,8 +26,5 @@ struct DecodedInput {
 
 // Decodes one input: is_key_code is true for a curses key code.
 DecodedInput DecodeTerminalInput(bool is_key_code, std::uint32_t value);
-
-// The code page 437 code above 127 that shows the Unicode character c.
-std::optional<std::uint8_t> Cp437CodeOf(char32_t c);
 
 }  // namespace vlx

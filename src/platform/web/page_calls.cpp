@@ -1,0 +1,76 @@
+// Each call is a small piece of JavaScript that hands over to the page
+// script's object, Module.page; AwaitKey and Sleep suspend the program
+// (Asyncify) until the page resumes it.
+#include "platform/web/page_calls.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <vector>
+
+namespace vlx::page {
+namespace {
+
+EM_JS(void, js_paint, (const std::uint8_t* cells, int row, int column, int visible,
+                       const std::uint8_t* pixels), {
+  Module.page.paint(HEAPU8.subarray(cells, cells + 25 * 80 * 3), row, column, visible !== 0,
+                    pixels ? HEAPU8.subarray(pixels, pixels + 640 * 200) : null);
+});
+EM_JS(void, js_beep, (), { Module.page.beep(); });
+EM_JS(double, js_time_of_day, (), {
+  const now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+         now.getMilliseconds() / 1000;
+});
+EM_JS(double, js_monotonic_milliseconds, (), { return performance.now(); });
+EM_JS(void, js_key_wanted, (), { Module.page.keyWanted(); });
+EM_ASYNC_JS(void, js_await_key, (), { await Module.page.nextKey(); });
+EM_JS(void, js_key_queued, (), { Module.page.keyQueued(); });
+// The stored text's length, or -1 when nothing usable is stored; up to
+// capacity of its bytes are copied to buffer.
+EM_JS(int, js_stored_color_file, (std::uint8_t* buffer, int capacity), {
+  const text = Module.page.loadColorFile();
+  if (text === null) return -1;
+  for (let i = 0; i < text.length && i < capacity; ++i) HEAPU8[buffer + i] = text.charCodeAt(i);
+  return text.length;
+});
+EM_JS(void, js_store_color_file, (const std::uint8_t* bytes, int length), {
+  Module.page.storeColorFile(String.fromCharCode.apply(null, HEAPU8.subarray(bytes, bytes + length)));
+});
+
+// More than the program ever reads of its colour file.
+constexpr int kColorFileCapacity = 4096;
+
+}  // namespace
+
+void Paint(const std::uint8_t* cells, int cursor_row, int cursor_column, bool cursor_visible,
+           const std::uint8_t* pixels) {
+  js_paint(cells, cursor_row, cursor_column, cursor_visible ? 1 : 0, pixels);
+}
+
+void Beep() { js_beep(); }
+double TimeOfDay() { return js_time_of_day(); }
+double MonotonicMilliseconds() { return js_monotonic_milliseconds(); }
+
+void Sleep(double seconds) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) return;
+  emscripten_sleep(static_cast<unsigned>(std::lround(seconds * 1000)));
+}
+
+void KeyWanted() { js_key_wanted(); }
+void AwaitKey() { js_await_key(); }
+void KeyQueued() { js_key_queued(); }
+
+std::optional<std::string> StoredColorFile() {
+  std::vector<std::uint8_t> buffer(kColorFileCapacity);
+  const int length = js_stored_color_file(buffer.data(), kColorFileCapacity);
+  if (length < 0) return std::nullopt;
+  return std::string(buffer.begin(), buffer.begin() + std::min(length, kColorFileCapacity));
+}
+
+void StoreColorFile(std::string_view bytes) {
+  js_store_color_file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                      static_cast<int>(bytes.size()));
+}
+
+}  // namespace vlx::page
