@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/printable_text.h"
 #include "app/help_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/write_failure_signals.h"
+#include "commands/draw_command.h"
+#include "commands/table_command.h"
 #include "toolkit/version.h"
 
 namespace {
@@ -34,10 +38,34 @@ int PrintText(std::string_view text) {
   return kFailure;
 }
 
+// A one-shot command's output, or its one line of error.
+int Finish(const vlx::CommandOutcome& outcome) {
+  if (outcome.status != 0) {
+    std::cerr << "voltarix: " << vlx::PrintableText(outcome.error) << '\n';
+    return outcome.status;
+  }
+  return PrintText(outcome.output);
+}
+
+using Subcommand = vlx::CommandOutcome (*)(std::span<const std::string>);
+
+// The command that the first argument names, if it names one.
+Subcommand SubcommandNamed(std::string_view word) {
+  if (word == "table") return vlx::RunTableCommand;
+  if (word == "draw") return vlx::RunDrawCommand;
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vlx::IgnoreWriteFailureSignals();
+  if (argc > 1) {
+    if (const Subcommand command = SubcommandNamed(argv[1])) {
+      const std::vector<std::string> args(argv + 2, argv + argc);
+      return Finish(command(args));
+    }
+  }
   const vlx::CommandLineResult parsed = vlx::ParseCommandLine({argv + 1, argv + argc});
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const vlx::CommandLine& options = parsed.options;

@@ -152,11 +152,14 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
 
 }  // namespace
 
-void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
+void DrawPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
   const auto numbers = PadValues(entries, design);
   s.console.ClearScreen();
-  GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kDiagram, PadVariant(type), numbers);
+  DrawDiagram(s, kDiagram, PadVariant(type), numbers);
+}
+
+void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
+  DrawPadDiagram(s, type, entries, design);
   CloseDiagram(s);
 }
 

@@ -1,0 +1,89 @@
+#include "commands/table_command.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "commands/reference_tables.h"
+#include "commands/table_formats.h"
+
+namespace vlx {
+namespace {
+
+enum class TableForm { Text, Csv, Json };
+
+struct TableRequest {
+  std::optional<std::string> name;
+  std::optional<TableForm> form;
+  bool list = false;
+};
+
+// The names and titles, one table a line, names in a column.
+std::string TableList() {
+  std::size_t width = 0;
+  for (const ReferenceTable& table : ReferenceTables()) width = std::max(width, table.name.size());
+  std::string text;
+  for (const ReferenceTable& table : ReferenceTables()) {
+    text += std::string(table.name) + std::string(width + 2 - table.name.size(), ' ') +
+            std::string(table.title) + '\n';
+  }
+  return text;
+}
+
+// Reads the arguments into request; the problem if they make no sense.
+std::optional<std::string> ReadRequest(std::span<const std::string> args, TableRequest& request) {
+  for (const std::string& arg : args) {
+    std::optional<TableForm> form;
+    if (arg == "--list") {
+      request.list = true;
+    } else if (arg == "--csv") {
+      form = TableForm::Csv;
+    } else if (arg == "--json") {
+      form = TableForm::Json;
+    } else if (arg.starts_with("-")) {
+      return "table: unknown option '" + arg + "'";
+    } else if (request.name) {
+      return "table: one table at a time ('" + *request.name + "' and '" + arg + "')";
+    } else {
+      request.name = arg;
+    }
+    if (form && request.form && *form != *request.form) {
+      return "table: --csv and --json exclude each other";
+    }
+    if (form) request.form = form;
+  }
+  if (request.list && (request.name || request.form)) {
+    return "table: --list takes no table name and no --csv or --json";
+  }
+  if (!request.list && !request.name) {
+    return "table: a table name is missing ('voltarix table --list' names them)";
+  }
+  return std::nullopt;
+}
+
+std::string Written(const ReferenceTable& table, TableForm form) {
+  switch (form) {
+    case TableForm::Csv:
+      return TableAsCsv(table);
+    case TableForm::Json:
+      return TableAsJson(table);
+    case TableForm::Text:
+      break;
+  }
+  return TableAsText(table);
+}
+
+}  // namespace
+
+CommandOutcome RunTableCommand(std::span<const std::string> args) {
+  TableRequest request;
+  if (const auto problem = ReadRequest(args, request)) return Failed(*problem);
+  if (request.list) return Succeeded(TableList());
+  const ReferenceTable* table = FindReferenceTable(*request.name);
+  if (table == nullptr) {
+    return Failed("table: unknown table '" + *request.name +
+                  "' ('voltarix table --list' names them)");
+  }
+  return Succeeded(Written(*table, request.form.value_or(TableForm::Text)));
+}
+
+}  // namespace vlx
