@@ -33,6 +33,7 @@ const std::vector<Layer> kLayers = {
     {"electrical/", 6},
     {"platform/headless/", 7},
     {"platform/terminal/", 7},
+    {"commands/", 7},
     {"app/", 8},
 };
 
