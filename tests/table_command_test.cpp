@@ -174,20 +174,20 @@ TEST(TableCommand, EveryFormMatchesItsReviewedFile) {
     for (const FormCase& form : forms) {
       std::vector<std::string> args{std::string(table.name)};
       if (form.option != nullptr) args.emplace_back(form.option);
-      const CommandOutcome outcome = RunTableCommand(args);
+      const CommandResult outcome = RunTableCommand(args);
       ASSERT_EQ(outcome.status, 0) << outcome.error;
       EXPECT_EQ(outcome.error, "");
       testing::CheckGolden(std::filesystem::path(VLX_GOLDEN_DIR) / "tables" /
                                (std::string(table.name) + form.extension),
-                           outcome.output, &testing::DescribeScreenDifferences);
+                           outcome.out, &testing::DescribeScreenDifferences);
     }
   }
 }
 
 TEST(TableCommand, ListNamesEveryTableWithItsTitle) {
-  const CommandOutcome outcome = RunTableCommand(std::vector<std::string>{"--list"});
+  const CommandResult outcome = RunTableCommand(std::vector<std::string>{"--list"});
   ASSERT_EQ(outcome.status, 0);
-  const std::vector<std::string> lines = testing::Lines(outcome.output);
+  const std::vector<std::string> lines = testing::Lines(outcome.out);
   ASSERT_EQ(lines.size(), ReferenceTables().size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ReferenceTable& table = ReferenceTables()[i];
@@ -213,17 +213,17 @@ TEST(TableCommand, RefusalsAreOneLineAndNoOutput) {
       {{"--list", "--json"}, "table: --list takes no table name and no --csv or --json"},
   };
   for (const RefusedTable& c : cases) {
-    const CommandOutcome outcome = RunTableCommand(c.args);
+    const CommandResult outcome = RunTableCommand(c.args);
     EXPECT_EQ(outcome.status, 2) << c.error;
     EXPECT_EQ(outcome.error, c.error);
-    EXPECT_EQ(outcome.output, "") << c.error;
+    EXPECT_EQ(outcome.out, "") << c.error;
   }
 }
 
 // The same form twice is no conflict; the options may come first.
 TEST(TableCommand, OptionsMayComeBeforeTheName) {
-  EXPECT_EQ(RunTableCommand(std::vector<std::string>{"--csv", "ampacity", "--csv"}).output,
-            RunTableCommand(std::vector<std::string>{"ampacity", "--csv"}).output);
+  EXPECT_EQ(RunTableCommand(std::vector<std::string>{"--csv", "ampacity", "--csv"}).out,
+            RunTableCommand(std::vector<std::string>{"ampacity", "--csv"}).out);
 }
 
 TEST(TableCommand, FromTheShellTheErrorIsOneLineOnStandardErrorAndStatus2) {

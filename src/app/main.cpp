@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/write_failure_signals.h"
+#include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
 #include "toolkit/version.h"
@@ -38,22 +38,26 @@ int PrintText(std::string_view text) {
   return kFailure;
 }
 
-// A one-shot command's output, or its one line of error.
-int Finish(const vlx::CommandOutcome& outcome) {
-  if (outcome.status != 0) {
-    std::cerr << "voltarix: " << vlx::PrintableText(outcome.error) << '\n';
-    return outcome.status;
+// The one-shot shell commands, chosen by the first argument.
+struct Subcommand {
+  std::string_view name;
+  vlx::CommandResult (*run)(const std::vector<std::string>& args);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"calc", vlx::RunCalcCommand},
+    {"table", vlx::RunTableCommand},
+    {"draw", vlx::RunDrawCommand},
+};
+
+// Runs a subcommand: its output on success, else its one error line.
+int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
+  const vlx::CommandResult result = subcommand.run(args);
+  if (result.status != 0) {
+    std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    return result.status;
   }
-  return PrintText(outcome.output);
-}
-
-using Subcommand = vlx::CommandOutcome (*)(std::span<const std::string>);
-
-// The command that the first argument names, if it names one.
-Subcommand SubcommandNamed(std::string_view word) {
-  if (word == "table") return vlx::RunTableCommand;
-  if (word == "draw") return vlx::RunDrawCommand;
-  return nullptr;
+  return PrintText(result.out);
 }
 
 }  // namespace
@@ -61,9 +65,8 @@ Subcommand SubcommandNamed(std::string_view word) {
 int main(int argc, char** argv) {
   vlx::IgnoreWriteFailureSignals();
   if (argc > 1) {
-    if (const Subcommand command = SubcommandNamed(argv[1])) {
-      const std::vector<std::string> args(argv + 2, argv + argc);
-      return Finish(command(args));
+    for (const Subcommand& subcommand : kSubcommands) {
+      if (subcommand.name == argv[1]) return RunSubcommand(subcommand, {argv + 2, argv + argc});
     }
   }
   const vlx::CommandLineResult parsed = vlx::ParseCommandLine({argv + 1, argv + argc});

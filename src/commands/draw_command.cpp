@@ -31,7 +31,7 @@ std::string DiagramList() {
 }
 
 // Reads the arguments into request; the problem if they make no sense.
-std::optional<std::string> ReadRequest(std::span<const std::string> args, DrawRequest& request) {
+std::optional<std::string> ReadRequest(const std::vector<std::string>& args, DrawRequest& request) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--list") {
@@ -59,26 +59,26 @@ std::optional<std::string> ReadRequest(std::span<const std::string> args, DrawRe
 
 }  // namespace
 
-CommandOutcome RunDrawCommand(std::span<const std::string> args) {
+CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   DrawRequest request;
-  if (const auto problem = ReadRequest(args, request)) return Failed(*problem);
-  if (request.list) return Succeeded(DiagramList());
+  if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
+  if (request.list) return {0, DiagramList(), {}};
   const DiagramEntry* entry = FindDiagram(*request.name);
   if (entry == nullptr) {
-    return Failed("draw: unknown diagram '" + *request.name +
+    return CommandResult::Failure("draw: unknown diagram '" + *request.name +
                   "' ('voltarix draw --list' names them)");
   }
   DrawingOrProblem prepared = entry->prepare(request.parameters);
   if (const auto* problem = std::get_if<std::string>(&prepared)) {
-    return Failed("draw " + *request.name + ": " + *problem);
+    return CommandResult::Failure("draw " + *request.name + ": " + *problem);
   }
   OffscreenSession offscreen;
   std::get<Drawing>(prepared)(offscreen.session());
   const std::optional<PixelPlane> pixels = offscreen.Pixels();
   if (!pixels || !WritePng(*pixels, *request.png)) {
-    return Failed("draw: cannot write PNG file " + *request.png);
+    return CommandResult::Failure("draw: cannot write PNG file " + *request.png);
   }
-  return Succeeded({});
+  return {0, {}, {}};
 }
 
 }  // namespace vlx

@@ -3,14 +3,14 @@
 // `voltarix draw --list`.
 #pragma once
 
-#include <span>
+#include <vector>
 #include <string>
 
-#include "commands/command_outcome.h"
+#include "commands/command_result.h"
 
 namespace vlx {
 
 // Runs the command on the arguments after "draw".
-CommandOutcome RunDrawCommand(std::span<const std::string> args);
+CommandResult RunDrawCommand(const std::vector<std::string>& args);
 
 }  // namespace vlx

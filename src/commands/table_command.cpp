@@ -30,7 +30,7 @@ std::string TableList() {
 }
 
 // Reads the arguments into request; the problem if they make no sense.
-std::optional<std::string> ReadRequest(std::span<const std::string> args, TableRequest& request) {
+std::optional<std::string> ReadRequest(const std::vector<std::string>& args, TableRequest& request) {
   for (const std::string& arg : args) {
     std::optional<TableForm> form;
     if (arg == "--list") {
@@ -74,16 +74,16 @@ std::string Written(const ReferenceTable& table, TableForm form) {
 
 }  // namespace
 
-CommandOutcome RunTableCommand(std::span<const std::string> args) {
+CommandResult RunTableCommand(const std::vector<std::string>& args) {
   TableRequest request;
-  if (const auto problem = ReadRequest(args, request)) return Failed(*problem);
-  if (request.list) return Succeeded(TableList());
+  if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
+  if (request.list) return {0, TableList(), {}};
   const ReferenceTable* table = FindReferenceTable(*request.name);
   if (table == nullptr) {
-    return Failed("table: unknown table '" + *request.name +
+    return CommandResult::Failure("table: unknown table '" + *request.name +
                   "' ('voltarix table --list' names them)");
   }
-  return Succeeded(Written(*table, request.form.value_or(TableForm::Text)));
+  return {0, Written(*table, request.form.value_or(TableForm::Text)), {}};
 }
 
 }  // namespace vlx

@@ -1,14 +1,14 @@
 // `voltarix table NAME [--csv | --json]` and `voltarix table --list`.
 #pragma once
 
-#include <span>
+#include <vector>
 #include <string>
 
-#include "commands/command_outcome.h"
+#include "commands/command_result.h"
 
 namespace vlx {
 
 // Runs the command on the arguments after "table".
-CommandOutcome RunTableCommand(std::span<const std::string> args);
+CommandResult RunTableCommand(const std::vector<std::string>& args);
 
 }  // namespace vlx

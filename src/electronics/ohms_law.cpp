@@ -20,10 +20,10 @@ static_assert(kHeadingRow1.size() == 80 && kHeadingRow2.size() == 80);
 constexpr int kPromptColumn = 30;
 constexpr int kResultColumn = 30;
 
-constexpr int kVoltsRow = 10;
-constexpr int kAmpsRow = 12;
-constexpr int kOhmsRow = 14;
-constexpr int kWattsRow = 16;
+constexpr int kVoltsRow = kOhmsLawVoltsRow;
+constexpr int kAmpsRow = kOhmsLawAmpsRow;
+constexpr int kOhmsRow = kOhmsLawOhmsRow;
+constexpr int kWattsRow = kOhmsLawWattsRow;
 
 constexpr std::string_view kVoltsMask = "Volts= ######.####";
 constexpr std::string_view kVoltsFromPowerMask = "Volts= ######.###";
