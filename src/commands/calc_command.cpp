@@ -98,6 +98,12 @@ CommandResult Calculate(const CalcRequest& request) {
 
 }  // namespace
 
+std::optional<std::string> ReadCalculatorInputs(const Calculator& calculator,
+                                                const std::vector<std::string>& assignments,
+                                                Inputs& inputs) {
+  return ReadInputs(calculator, assignments, inputs);
+}
+
 CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);
   if (auto* error = std::get_if<std::string>(&request)) return CommandResult::Failure(*error);

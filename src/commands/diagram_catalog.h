@@ -1,5 +1,6 @@
 // Every diagram by the name `voltarix draw` takes, and how to draw it on a
-// session from the command's parameters.
+// session from the command's parameters. A diagram with values takes the
+// parameters of the calculator of the same name and shows what it computes.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "toolkit/session.h"
 
@@ -21,7 +23,7 @@ using DrawingOrProblem = std::variant<Drawing, std::string>;
 struct DiagramEntry {
   std::string_view name;
   std::string_view title;
-  DrawingOrProblem (*prepare)(std::span<const std::string> parameters);
+  DrawingOrProblem (*prepare)(const std::vector<std::string>& parameters);
 };
 
 // Every diagram, in menu order.
