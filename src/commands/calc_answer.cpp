@@ -24,7 +24,10 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
   for (const Computed& c : computed) {
     AnsweredResult answered{calculator.FindResult(c.name), std::nullopt, ShownText(c.mask, c.screen_value),
                             {}};
-    if (std::isfinite(c.screen_value)) {
+    if (c.words) {
+      answered.shown = c.words->text;
+      if (c.words->is_value) answered.text_value = c.words->text;
+    } else if (std::isfinite(c.screen_value)) {
       answered.si_value = InSi(c.screen_value, answered.result->shown_scale);
     }
     if (IsResistance(*answered.result) && answered.si_value && *answered.si_value > 0) {

@@ -17,6 +17,7 @@ struct AnsweredResult {
   std::string shown;
   // For a resistance above zero: the nearest value of each series, in kESeries order.
   std::vector<StandardValue> nearest;
+  std::optional<std::string> text_value = std::nullopt;  // a result in words, as a wire size
 };
 
 struct CalcAnswer {

@@ -69,7 +69,7 @@ std::string AnswerJson(const CalcAnswer& answer) {
   Json results = Json::object(), shown = Json::object(), nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {
     const std::string name(r.result->name);
-    results[name] = NumberOrNull(r.si_value);
+    results[name] = r.text_value ? Json(*r.text_value) : NumberOrNull(r.si_value);
     shown[name] = r.shown;
     if (!IsResistance(*r.result)) continue;
     Json series = Json();

@@ -4,6 +4,7 @@
 // calculation, refusal conditions and masks as the screen.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,12 +57,21 @@ class Inputs {
   std::vector<std::pair<std::string, std::vector<Quantity>>> values_;
 };
 
+// Words a screen shows for a result: the result itself (a wire size such
+// as "00"), or a message in its place ("560 Amps is Maximum in table").
+struct ShownWords {
+  std::string text;
+  bool is_value;
+};
+
 // A result as the screen has it: its value in the screen's unit after the
 // topic's own rounding, and the mask it is printed with.
 struct Computed {
   std::string_view name;
   double screen_value;
   std::string_view mask;
+  // A result the screen shows in words instead of through a mask.
+  std::optional<ShownWords> words = std::nullopt;
 };
 
 using Calculation = std::vector<Computed> (*)(const Inputs&);

@@ -1,5 +1,6 @@
 #include "commands/calculators.h"
 
+#include "commands/electrical_calculators.h"
 #include "commands/electronics_calculators.h"
 
 namespace vlx {
@@ -7,7 +8,7 @@ namespace vlx {
 const std::vector<Calculator>& AllCalculators() {
   static const std::vector<Calculator> all = [] {
     std::vector<Calculator> calculators;
-    for (const auto& menu : {ElectronicsCalculators()}) {
+    for (const auto& menu : {ElectronicsCalculators(), ElectricalCalculators()}) {
       calculators.insert(calculators.end(), menu.begin(), menu.end());
     }
     return calculators;
