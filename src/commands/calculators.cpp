@@ -7,7 +7,7 @@ namespace vlx {
 const std::vector<Calculator>& AllCalculators() {
   static const std::vector<Calculator> all = [] {
     std::vector<Calculator> calculators;
-    for (const auto& menu : {ElectronicsCalculators()}) {
+    for (const std::span<const Calculator> menu : {ElectronicsCalculators()}) {
       calculators.insert(calculators.end(), menu.begin(), menu.end());
     }
     return calculators;
