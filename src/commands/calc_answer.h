@@ -26,7 +26,7 @@ struct CalcAnswer {
   std::vector<AnsweredResult> results;
 };
 
-// Whether results in this unit get their nearest standard values.
+// Whether the result is a resistor's value, which gets its nearest standard values.
 bool IsResistance(const Result& result);
 
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,

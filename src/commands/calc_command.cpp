@@ -54,6 +54,13 @@ std::string ParameterNames(const Calculator& calculator) {
   return names;
 }
 
+const Choice* ChoiceNamed(const Parameter& parameter, std::string_view text) {
+  for (const Choice& choice : parameter.choices) {
+    if (choice.name == text) return &choice;
+  }
+  return nullptr;
+}
+
 // Reads each PARAM=VALUE into inputs, or says what is wrong with one.
 std::optional<std::string> ReadInputs(const Calculator& calculator,
                                       const std::vector<std::string>& assignments, Inputs& inputs) {
@@ -69,7 +76,12 @@ std::optional<std::string> ReadInputs(const Calculator& calculator,
              ParameterNames(calculator) + ")";
     }
     if (!parameter->repeated && inputs.Has(name)) return name + " is given twice";
-    auto value = ParseValue(std::string_view(assignment).substr(equals + 1), parameter->unit);
+    const std::string_view text = std::string_view(assignment).substr(equals + 1);
+    if (const Choice* choice = ChoiceNamed(*parameter, text)) {
+      inputs.Add(name, choice->value);
+      continue;
+    }
+    auto value = ParseValue(text, parameter->unit);
     if (auto* error = std::get_if<ValueError>(&value)) return assignment + ": " + error->rule;
     inputs.Add(name, std::get<Quantity>(std::move(value)));
   }

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "commands/power_of_ten.h"
+
 namespace vlx {
+namespace {
+
+// A value in units of 10^scale; a choice's number is already in SI units.
+double InScale(const Inputs::Value& value, int scale) {
+  if (const auto* typed = std::get_if<Quantity>(&value)) return typed->In(scale);
+  return TimesPowerOfTen(std::get<double>(value), -scale);
+}
+
+}  // namespace
 
 std::string_view MenuName(CalculatorMenu menu) {
   return menu == CalculatorMenu::Electronics ? "electronics" : "electrical";
 }
 
-void Inputs::Add(std::string_view name, Quantity value) {
+void Inputs::Add(std::string_view name, Value value) {
   for (auto& [given, values] : values_) {
     if (given == name) {
       values.push_back(std::move(value));
@@ -33,7 +44,7 @@ std::vector<double> Inputs::All(std::string_view name, int scale) const {
   std::vector<double> in_scale;
   for (const auto& [given, values] : values_) {
     if (given != name) continue;
-    for (const Quantity& value : values) in_scale.push_back(value.In(scale));
+    for (const Value& value : values) in_scale.push_back(InScale(value, scale));
   }
   return in_scale;
 }

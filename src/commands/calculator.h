@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "commands/value_syntax.h"
@@ -18,18 +19,27 @@ enum class CalculatorMenu { Electronics, Electrical };
 
 std::string_view MenuName(CalculatorMenu menu);
 
+// A name that may stand for a parameter's value, as a material for its
+// dielectric constant.
+struct Choice {
+  std::string_view name;
+  double value;
+};
+
 struct Parameter {
   std::string_view name;
   std::string_view unit;  // SI unit symbol, "" for a pure number
   std::string_view meaning;
   bool repeated = false;  // may be given more than once, as parallel's r
+  std::span<const Choice> choices = {};  // names taken in place of a number
 };
 
 struct Result {
   std::string_view name;
-  std::string_view unit;          // SI unit of the result's number
-  std::string_view shown_unit;    // the unit the screen shows it in
-  int shown_scale = 0;            // shown_unit is 10^shown_scale unit
+  std::string_view unit;        // SI unit of the result's number
+  std::string_view shown_unit;  // the unit the screen shows it in
+  int shown_scale = 0;          // shown_unit is 10^shown_scale unit
+  bool resistor = false;        // a resistor to be bought: nearest standard values
 };
 
 // An entry the screen would refuse, or a parameter that is missing: the
@@ -42,7 +52,10 @@ struct Refusal {
 // be read in the unit of the screen's prompt.
 class Inputs {
  public:
-  void Add(std::string_view name, Quantity value);
+  // A value as typed, or the exact number a choice stands for.
+  using Value = std::variant<Quantity, double>;
+
+  void Add(std::string_view name, Value value);
 
   bool Has(std::string_view name) const;
   // The value in units of 10^scale of the parameter's unit (scale -6 for
@@ -54,7 +67,7 @@ class Inputs {
   std::vector<std::pair<std::string, std::vector<double>>> InSi() const;
 
  private:
-  std::vector<std::pair<std::string, std::vector<Quantity>>> values_;
+  std::vector<std::pair<std::string, std::vector<Value>>> values_;
 };
 
 // Words a screen shows for a result: the result itself (a wire size such

@@ -8,7 +8,8 @@ namespace vlx {
 const std::vector<Calculator>& AllCalculators() {
   static const std::vector<Calculator> all = [] {
     std::vector<Calculator> calculators;
-    for (const auto& menu : {ElectronicsCalculators(), ElectricalCalculators()}) {
+    for (const std::span<const Calculator> menu :
+         {ElectronicsCalculators(), ElectricalCalculators()}) {
       calculators.insert(calculators.end(), menu.begin(), menu.end());
     }
     return calculators;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/calc_command.h"
+#include "commands/calculation_steps.h"
 #include "commands/calculators.h"
 #include "electrical/motor_diagrams.h"
 #include "electrical/transformer_banks.h"
@@ -32,9 +33,6 @@ template <const VariantSet& Bank>
 void DrawBank(Session& s) {
   DrawTransformerBank(s, Bank);
 }
-
-constexpr int kKilo = 3;
-constexpr int kMicro = -6;
 
 // What the calculator of the diagram's name made of the parameters.
 struct Calculated {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "commands/calculation_steps.h"
 #include "electrical/conductor_size.h"
 #include "electrical/phase_power.h"
 #include "electrical/pump_horsepower.h"
@@ -13,8 +14,6 @@
 namespace vlx {
 namespace {
 
-constexpr int kKilo = 3;
-
 // The value of a parameter when it passes the screen's test for it; a
 // refusal that names it and the rule otherwise.
 double Checked(const Inputs& in, std::string_view name, bool (*test)(double),
@@ -22,12 +21,6 @@ double Checked(const Inputs& in, std::string_view name, bool (*test)(double),
   const double value = in.Get(name);
   if (!test(value)) Refuse(std::string(name) + " must be " + std::string(rule));
   return value;
-}
-
-bool IsPositive(double value) { return value > 0; }
-
-double Positive(const Inputs& in, std::string_view name) {
-  return Checked(in, name, IsPositive, "above 0");
 }
 
 // True power.
@@ -47,10 +40,9 @@ constexpr auto kTruePowerResults = std::to_array<Result>({
 std::vector<Computed> TruePower(const Inputs& in) {
   const double volts = Positive(in, "volts");
   const double amps = Positive(in, "amps");
-  // Left out reads as 0, as an empty entry does on the screen.
-  const double power_factor = in.Has("pf") ? in.Get("pf") : 0;
-  const double resistance = in.Has("resistance") ? in.Get("resistance") : 0;
-  if (power_factor != 0 && in.Has("resistance")) Refuse("give either pf or resistance, not both");
+  RequireOneForm(in, "pf", "resistance", "pf or resistance");
+  const double power_factor = GivenOrZero(in, "pf");
+  const double resistance = GivenOrZero(in, "resistance");
   if (!PowerEntriesUsable(power_factor, resistance)) {
     Refuse("pf must be at least 0.1, or else resistance above 0");
   }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <span>
 
+#include "commands/power_of_ten.h"
+
 namespace vlx {
 namespace {
 
@@ -31,12 +33,6 @@ std::span<const int> DecadeOf(ESeries series) {
   return kE96;
 }
 
-// digits x 10^exponent, with one rounding only.
-double Scaled(int digits, int exponent) {
-  const double power = std::pow(10.0, std::abs(exponent));
-  return exponent >= 0 ? digits * power : digits / power;
-}
-
 }  // namespace
 
 std::string_view SeriesName(ESeries series) {
@@ -55,12 +51,12 @@ StandardValue NearestStandardValue(ESeries series, double ohms) {
   // The decade's values and the first of the next decade are the candidates
   // for ohms written as three digits before the point.
   const int exponent = static_cast<int>(std::floor(std::log10(ohms))) - 2;
-  const double wanted = Scaled(1, -exponent) * ohms;
+  const double wanted = TimesPowerOfTen(ohms, -exponent);
   int best = 1000;
   for (const int digits : DecadeOf(series)) {
     if (std::fabs(std::log(digits / wanted)) < std::fabs(std::log(best / wanted))) best = digits;
   }
-  const double standard = Scaled(best, exponent);
+  const double standard = TimesPowerOfTen(best, exponent);
   return {standard, (standard - ohms) / ohms * 100};
 }
 
