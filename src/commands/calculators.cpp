@@ -2,6 +2,7 @@
 
 #include "commands/electrical_calculators.h"
 #include "commands/electronics_calculators.h"
+#include "commands/named_entries.h"
 
 namespace vlx {
 
@@ -18,10 +19,7 @@ const std::vector<Calculator>& AllCalculators() {
 }
 
 const Calculator* FindCalculator(std::string_view name) {
-  for (const Calculator& calculator : AllCalculators()) {
-    if (calculator.name == name) return &calculator;
-  }
-  return nullptr;
+  return FindNamed(std::span<const Calculator>(AllCalculators()), name);
 }
 
 }  // namespace vlx

@@ -5,6 +5,7 @@
 #include "commands/calc_command.h"
 #include "commands/calculation_steps.h"
 #include "commands/calculators.h"
+#include "commands/named_entries.h"
 #include "electrical/motor_diagrams.h"
 #include "electrical/transformer_banks.h"
 #include "electronics/attenuator_design.h"
@@ -158,10 +159,7 @@ constexpr auto kDiagrams = std::to_array<DiagramEntry>({
 std::span<const DiagramEntry> Diagrams() { return kDiagrams; }
 
 const DiagramEntry* FindDiagram(std::string_view name) {
-  for (const DiagramEntry& entry : kDiagrams) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
+  return FindNamed(Diagrams(), name);
 }
 
 }  // namespace vlx

@@ -1,10 +1,10 @@
 #include "commands/draw_command.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "commands/diagram_catalog.h"
+#include "commands/named_entries.h"
 #include "commands/offscreen_session.h"
 #include "graphics/png_writer.h"
 
@@ -17,18 +17,6 @@ struct DrawRequest {
   std::optional<std::string> png;
   bool list = false;
 };
-
-// The names and titles, one diagram a line, names in a column.
-std::string DiagramList() {
-  std::size_t width = 0;
-  for (const DiagramEntry& entry : Diagrams()) width = std::max(width, entry.name.size());
-  std::string text;
-  for (const DiagramEntry& entry : Diagrams()) {
-    text += std::string(entry.name) + std::string(width + 2 - entry.name.size(), ' ') +
-            std::string(entry.title) + '\n';
-  }
-  return text;
-}
 
 // Reads the arguments into request; the problem if they make no sense.
 std::optional<std::string> ReadRequest(const std::vector<std::string>& args, DrawRequest& request) {
@@ -62,7 +50,7 @@ std::optional<std::string> ReadRequest(const std::vector<std::string>& args, Dra
 CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   DrawRequest request;
   if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
-  if (request.list) return {0, DiagramList(), {}};
+  if (request.list) return {0, NamesAndTitles(Diagrams()), {}};
   const DiagramEntry* entry = FindDiagram(*request.name);
   if (entry == nullptr) {
     return CommandResult::Failure("draw: unknown diagram '" + *request.name +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commands/named_entries.h"
 #include "electrical/conduit_fill_table.h"
 #include "electrical/motor_current_tables.h"
 #include "electrical/wire_ampacity.h"
@@ -146,10 +147,7 @@ std::span<const ReferenceTable> ReferenceTables() {
 }
 
 const ReferenceTable* FindReferenceTable(std::string_view name) {
-  for (const ReferenceTable& table : ReferenceTables()) {
-    if (table.name == name) return &table;
-  }
-  return nullptr;
+  return FindNamed(ReferenceTables(), name);
 }
 
 }  // namespace vlx

@@ -1,8 +1,8 @@
 #include "commands/table_command.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "commands/named_entries.h"
 #include "commands/reference_tables.h"
 #include "commands/table_formats.h"
 
@@ -16,18 +16,6 @@ struct TableRequest {
   std::optional<TableForm> form;
   bool list = false;
 };
-
-// The names and titles, one table a line, names in a column.
-std::string TableList() {
-  std::size_t width = 0;
-  for (const ReferenceTable& table : ReferenceTables()) width = std::max(width, table.name.size());
-  std::string text;
-  for (const ReferenceTable& table : ReferenceTables()) {
-    text += std::string(table.name) + std::string(width + 2 - table.name.size(), ' ') +
-            std::string(table.title) + '\n';
-  }
-  return text;
-}
 
 // Reads the arguments into request; the problem if they make no sense.
 std::optional<std::string> ReadRequest(const std::vector<std::string>& args, TableRequest& request) {
@@ -77,7 +65,7 @@ std::string Written(const ReferenceTable& table, TableForm form) {
 CommandResult RunTableCommand(const std::vector<std::string>& args) {
   TableRequest request;
   if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
-  if (request.list) return {0, TableList(), {}};
+  if (request.list) return {0, NamesAndTitles(ReferenceTables()), {}};
   const ReferenceTable* table = FindReferenceTable(*request.name);
   if (table == nullptr) {
     return CommandResult::Failure("table: unknown table '" + *request.name +
