@@ -25,7 +25,8 @@ bool RunOnce(const std::vector<const char*>& args) {
   for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
   argv.push_back(nullptr);
   pid_t child = 0;
-  const bool started = posix_spawn(&child, VLX_BINARY, &actions, nullptr, argv.data(), environ) == 0;
+  const bool started =
+      posix_spawn(&child, VLX_BINARY, &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   return started && waitpid(child, &status, 0) == child && WIFEXITED(status) &&

@@ -12,8 +12,8 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed) {
   CalcAnswer answer{&calculator, inputs.InSi(), {}};
   for (const Computed& c : computed) {
-    AnsweredResult answered{calculator.FindResult(c.name), std::nullopt, ShownText(c.mask, c.screen_value),
-                            {}};
+    AnsweredResult answered{
+        calculator.FindResult(c.name), std::nullopt, ShownText(c.mask, c.screen_value), {}};
     if (std::isfinite(c.screen_value)) {
       answered.si_value = TimesPowerOfTen(c.screen_value, answered.result->shown_scale);
     }

@@ -53,7 +53,8 @@ std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
   for (const AnsweredResult& r : answer.results) {
     text += std::string(r.result->name) + ": " + r.shown;
-    if (r.si_value && !r.result->shown_unit.empty()) text += " " + std::string(r.result->shown_unit);
+    if (r.si_value && !r.result->shown_unit.empty())
+      text += " " + std::string(r.result->shown_unit);
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
@@ -89,8 +90,8 @@ std::string AnswerJson(const CalcAnswer& answer) {
 std::string ListText(const std::vector<Calculator>& calculators) {
   std::string text;
   for (const Calculator& c : calculators) {
-    text += std::string(c.name) + "  " + std::string(c.title) + " (" + std::string(MenuName(c.menu)) +
-            " " + c.item + ")\n";
+    text += std::string(c.name) + "  " + std::string(c.title) + " (" +
+            std::string(MenuName(c.menu)) + " " + c.item + ")\n";
     for (const Parameter& p : c.parameters) text += ParameterLine(p);
     text += "    results:";
     for (std::size_t i = 0; i < c.results.size(); ++i) {

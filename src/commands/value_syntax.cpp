@@ -43,7 +43,7 @@ constexpr std::array<UnitSpelling, 14> kUnitSpellings = {{
     {"ohm", "ohm"},
     {"ohms", "ohm"},
     {"Ohm", "ohm"},
-    {"\xCE\xA9", "ohm"},    // Ω, the Greek capital omega
+    {"\xCE\xA9", "ohm"},      // Ω, the Greek capital omega
     {"\xE2\x84\xA6", "ohm"},  // Ω, the ohm sign
     {"F", "F"},
     {"H", "H"},
@@ -124,7 +124,8 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text) {
     const std::size_t exponent_digits = SkipDigits(text, exponent_at);
     if (exponent_digits == 0) return ValueError{"not a number (an exponent needs digits)"};
     if (exponent_digits > kMaxExponentDigits) return ValueError{"out of range"};
-    const int exponent = std::atoi(std::string(text.substr(exponent_start, exponent_digits)).c_str());
+    const int exponent =
+        std::atoi(std::string(text.substr(exponent_start, exponent_digits)).c_str());
     number.exponent = negative ? -exponent : exponent;
     at = exponent_at;
   }
@@ -160,9 +161,9 @@ std::variant<Quantity, ValueError> ParseValue(std::string_view text, std::string
     const auto named = UnitNamed(rest, unit);
     if (!named) return ValueError{"not a number with a known unit"};
     if (*named != unit) {
-      return ValueError{unit.empty() ? "the unit " + std::string(*named) + " does not belong here"
-                                     : "the unit " + std::string(*named) + " is not " +
-                                           std::string(unit)};
+      return ValueError{unit.empty()
+                            ? "the unit " + std::string(*named) + " does not belong here"
+                            : "the unit " + std::string(*named) + " is not " + std::string(unit)};
     }
   }
   Quantity quantity(std::move(number.digits), number.exponent);
