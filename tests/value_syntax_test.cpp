@@ -11,8 +11,8 @@ namespace {
 struct ValueCase {
   std::string name;
   std::string text;
-  std::string unit;  // the parameter's
-  double si = 0;     // the value in SI units, when taken
+  std::string unit;       // the parameter's
+  double si = 0;          // the value in SI units, when taken
   std::string rule = "";  // the refusal, when refused
   friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.text; }
 };
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Hexadecimal", "0x10", "", 0, "not a number with a known unit"},
         ValueCase{"EmptyExponent", "1e", "", 0, "not a number (an exponent needs digits)"},
         ValueCase{"TooLarge", "1e400", "", 0, "out of range"},
-        ValueCase{"LongExponent", "1e99999", "", 0, "out of range"}),
+        ValueCase{"LongExponent", "1e99999", "", 0, "out of range"},
+        ValueCase{"ResistorPointOnAVoltage", "0R5", "V", 0, "not a number with a known unit"}),
     [](const auto& info) { return info.param.name; });
 
 // Read in the unit of a screen's prompt, a value is what a person would

@@ -6,7 +6,6 @@
 #include "commands/shown_text.h"
 
 namespace vlx {
-bool IsResistance(const Result& result) { return result.resistor; }
 
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed) {
@@ -17,7 +16,7 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
     if (std::isfinite(c.screen_value)) {
       answered.si_value = TimesPowerOfTen(c.screen_value, answered.result->shown_scale);
     }
-    if (IsResistance(*answered.result) && answered.si_value && *answered.si_value > 0) {
+    if (answered.result->resistor && answered.si_value && *answered.si_value > 0) {
       for (const ESeries series : kESeries) {
         answered.nearest.push_back(NearestStandardValue(series, *answered.si_value));
       }
