@@ -54,7 +54,8 @@ TEST(CalcJson, GivesInputsAndResultsInSiUnitsTheShownTextsAndNearestValues) {
   std::vector<std::string> keys;
   const auto in_order = nlohmann::ordered_json::parse(Calc("ohms volts=1 amps=1 --json").text);
   for (const auto& item : in_order.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"calculator", "inputs", "results", "shown", "nearest"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"calculator", "inputs", "results", "shown", "nearest"}));
 }
 
 TEST(CalcJson, ResultsAreRoundedAsOnTheScreenBeforeTheMask) {
@@ -119,8 +120,8 @@ TEST(CalcList, DescribesEveryCalculatorOnce) {
     EXPECT_NE(text.find(calculator["name"].get<std::string>() + "  "), std::string::npos)
         << "not in the text form";
   }
-  for (const char* fixed : {"ohms", "555-astable", "555-monostable", "resonance", "parallel",
-                            "temperature", "coax"}) {
+  for (const char* fixed :
+       {"ohms", "555-astable", "555-monostable", "resonance", "parallel", "temperature", "coax"}) {
     EXPECT_TRUE(names.count(fixed)) << fixed;
   }
 }
@@ -132,8 +133,9 @@ TEST(CalcList, ListsParametersWithUnitAndMeaningAndResultsWithUnit) {
   ASSERT_NE(ohms, list.end());
   EXPECT_EQ((*ohms)["menu"], "electronics");
   EXPECT_EQ((*ohms)["item"], "H");
-  EXPECT_EQ((*ohms)["parameters"][2],
-            nlohmann::json::parse(R"({"name": "ohms", "unit": "ohm", "meaning": "the resistance"})"));
+  EXPECT_EQ(
+      (*ohms)["parameters"][2],
+      nlohmann::json::parse(R"({"name": "ohms", "unit": "ohm", "meaning": "the resistance"})"));
   EXPECT_EQ((*ohms)["results"][3], nlohmann::json::parse(R"({"name": "watts", "unit": "W"})"));
 }
 
@@ -167,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ListWithAName", "--list ohms", "calc: --list takes no calculator name"},
         ErrorCase{"UnknownParameter", "ohms volts=12 current=2",
                   "calc ohms: unknown parameter 'current' (ohms takes volts, amps, ohms, watts)"},
-        ErrorCase{"NotAnAssignment", "ohms volts=12 amps",
-                  "calc ohms: 'amps' is not PARAM=VALUE"},
+        ErrorCase{"NotAnAssignment", "ohms volts=12 amps", "calc ohms: 'amps' is not PARAM=VALUE"},
         ErrorCase{"GivenTwice", "ohms volts=12 volts=6", "calc ohms: volts is given twice"},
-        ErrorCase{"Missing", "555-monostable c=10u", "calc 555-monostable: missing parameter delay"},
+        ErrorCase{"Missing", "555-monostable c=10u",
+                  "calc 555-monostable: missing parameter delay"},
         ErrorCase{"NotANumber", "ohms volts=twelve amps=2",
                   "calc ohms: volts=twelve: not a number"},
         ErrorCase{"Comma", "ohms volts=1,000 amps=2",

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Version", "--version", 0, "VOLTARIX Version 2.O", 1},
         RunCase{"AbbreviatedVersion", "--vers", 0, "VOLTARIX Version 2.O", 1},
         RunCase{"UnknownOption", "--frobnicate", 2, "voltarix: unknown option '--frobnicate'", 2},
-        RunCase{"FlagGivenAValue", "--version=1", 2, "voltarix: option --version takes no value", 2},
+        RunCase{"FlagGivenAValue", "--version=1", 2, "voltarix: option --version takes no value",
+                2},
         RunCase{"Argument", "calculate", 2, "voltarix: unexpected argument 'calculate'", 2},
         // A command is only a command as the first argument.
         RunCase{"CommandAfterAnOption", "--skip-intro calc", 2,

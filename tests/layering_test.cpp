@@ -21,20 +21,10 @@ struct Layer {
   int rank;
 };
 const std::vector<Layer> kLayers = {
-    {"numbers/", 0},
-    {"console/", 1},
-    {"toolkit/platform.h", 2},
-    {"toolkit/key.h", 2},
-    {"platform/cp437", 2},
-    {"toolkit/", 3},
-    {"graphics/", 4},
-    {"places/", 5},
-    {"electronics/", 6},
-    {"electrical/", 6},
-    {"platform/headless/", 7},
-    {"platform/terminal/", 7},
-    {"commands/", 7},
-    {"app/", 8},
+    {"numbers/", 0},       {"console/", 1},    {"toolkit/platform.h", 2}, {"toolkit/key.h", 2},
+    {"platform/cp437", 2}, {"toolkit/", 3},    {"graphics/", 4},          {"places/", 5},
+    {"electronics/", 6},   {"electrical/", 6}, {"platform/headless/", 7}, {"platform/terminal/", 7},
+    {"commands/", 7},      {"app/", 8},
 };
 
 int RankOf(const std::string& path) {

@@ -28,19 +28,18 @@ TEST_P(NearestStandardValueTest, IsNearestByRatioWithItsError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Series, NearestStandardValueTest,
-    ::testing::Values(
-        NearestCase{"MemberItself", ESeries::E12, 4700, 4700, 0},
-        NearestCase{"RoundsDown", ESeries::E12, 5000, 4700, -6},
-        // 10.96 is nearer 10 by difference, nearer 12 by ratio.
-        NearestCase{"ByRatioNotDifference", ESeries::E12, 10.96, 12, 9.49},
-        NearestCase{"IntoTheNextDecade", ESeries::E12, 96, 100, 4.17},
-        NearestCase{"E96IntoTheNextDecade", ESeries::E96, 9900, 10000, 1.01},
-        NearestCase{"E24BetweenE12", ESeries::E24, 52.7, 51, -3.23},
-        NearestCase{"E96Kilohms", ESeries::E96, 2890, 2870, -0.69},
-        NearestCase{"E24Fractional", ESeries::E24, 0.47, 0.47, 0},
-        NearestCase{"E12Megohms", ESeries::E12, 1.5e6, 1.5e6, 0},
-        NearestCase{"E24TopOfDecade", ESeries::E24, 950, 910, -4.21},
-        NearestCase{"E96Milliohms", ESeries::E96, 0.0111, 0.0110, -0.90}),
+    ::testing::Values(NearestCase{"MemberItself", ESeries::E12, 4700, 4700, 0},
+                      NearestCase{"RoundsDown", ESeries::E12, 5000, 4700, -6},
+                      // 10.96 is nearer 10 by difference, nearer 12 by ratio.
+                      NearestCase{"ByRatioNotDifference", ESeries::E12, 10.96, 12, 9.49},
+                      NearestCase{"IntoTheNextDecade", ESeries::E12, 96, 100, 4.17},
+                      NearestCase{"E96IntoTheNextDecade", ESeries::E96, 9900, 10000, 1.01},
+                      NearestCase{"E24BetweenE12", ESeries::E24, 52.7, 51, -3.23},
+                      NearestCase{"E96Kilohms", ESeries::E96, 2890, 2870, -0.69},
+                      NearestCase{"E24Fractional", ESeries::E24, 0.47, 0.47, 0},
+                      NearestCase{"E12Megohms", ESeries::E12, 1.5e6, 1.5e6, 0},
+                      NearestCase{"E24TopOfDecade", ESeries::E24, 950, 910, -4.21},
+                      NearestCase{"E96Milliohms", ESeries::E96, 0.0111, 0.0110, -0.90}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -85,8 +85,8 @@ constexpr std::array<std::pair<int, std::string_view>, 4> kOhmsLawRows = {{
 }};
 
 std::vector<Computed> OhmsLaw(const Inputs& in) {
-  OhmsLawValues values{GivenOrZero(in, "volts"), GivenOrZero(in, "amps"),
-                       GivenOrZero(in, "ohms"), GivenOrZero(in, "watts")};
+  OhmsLawValues values{GivenOrZero(in, "volts"), GivenOrZero(in, "amps"), GivenOrZero(in, "ohms"),
+                       GivenOrZero(in, "watts")};
   if (!OhmsLawEntryUsable(values)) {
     Refuse("give exactly two of volts, amps, ohms and watts, both above 0");
   }
@@ -145,8 +145,8 @@ const auto kBasicCalculators = std::to_array<Calculator>({
      kPowerRatioParameters, kDecibelResults, Decibels<DecibelsFromPowers>},
     {"temperature", "Degrees Fahrenheit to Celsius, or Celsius to Fahrenheit",
      CalculatorMenu::Electronics, 'G', kTemperatureParameters, kTemperatureResults, Temperature},
-    {"ohms", "D.C. Ohm's law from any two of volts, amps, ohms, watts",
-     CalculatorMenu::Electronics, 'H', kOhmsLawParameters, kOhmsLawResults, OhmsLaw},
+    {"ohms", "D.C. Ohm's law from any two of volts, amps, ohms, watts", CalculatorMenu::Electronics,
+     'H', kOhmsLawParameters, kOhmsLawResults, OhmsLaw},
     {"parallel", "Resistors in parallel", CalculatorMenu::Electronics, 'I', kParallelParameters,
      kParallelResults, Parallel},
     {"resonance", "Resonant frequency of an inductance and a capacitance",

@@ -26,9 +26,6 @@ struct CalcAnswer {
   std::vector<AnsweredResult> results;
 };
 
-// Whether the result is a resistor's value, which gets its nearest standard values.
-bool IsResistance(const Result& result);
-
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed);
 

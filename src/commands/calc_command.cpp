@@ -1,8 +1,5 @@
 #include "commands/calc_command.h"
 
-#include <cmath>
-#include <cstdio>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -120,7 +117,9 @@ CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);
   if (auto* error = std::get_if<std::string>(&request)) return CommandResult::Failure(*error);
   const CalcRequest& calc = std::get<CalcRequest>(request);
-  if (calc.list) return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
+  if (calc.list) {
+    return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
+  }
   return Calculate(calc);
 }
 

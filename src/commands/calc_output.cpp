@@ -1,7 +1,6 @@
 #include "commands/calc_output.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -38,13 +37,16 @@ std::string NearestText(const std::vector<StandardValue>& nearest) {
 
 Json NumberOrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(); }
 
+// The UTF-8 text padded with blanks to width characters (° is one).
+std::string Padded(std::string_view text, std::size_t width) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return std::string(text) + std::string(width > characters ? width - characters : 0, ' ');
+}
+
 std::string ParameterLine(const Parameter& p) {
-  std::array<char, 160> line;
-  std::snprintf(line.data(), line.size(), "    %-12s %-4s %.*s%s\n", std::string(p.name).c_str(),
-                std::string(p.unit.empty() ? "-" : p.unit).c_str(),
-                static_cast<int>(p.meaning.size()), p.meaning.data(),
-                p.repeated ? " (repeatable)" : "");
-  return line.data();
+  return "    " + Padded(p.name, 12) + " " + Padded(p.unit.empty() ? "-" : p.unit, 4) + " " +
+         std::string(p.meaning) + (p.repeated ? " (repeatable)" : "") + "\n";
 }
 
 }  // namespace
@@ -53,7 +55,9 @@ std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
   for (const AnsweredResult& r : answer.results) {
     text += std::string(r.result->name) + ": " + r.shown;
-    if (r.si_value && !r.result->shown_unit.empty()) text += " " + std::string(r.result->shown_unit);
+    if (r.si_value && !r.result->shown_unit.empty()) {
+      text += " " + std::string(r.result->shown_unit);
+    }
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
@@ -71,7 +75,7 @@ std::string AnswerJson(const CalcAnswer& answer) {
     const std::string name(r.result->name);
     results[name] = r.text_value ? Json(*r.text_value) : NumberOrNull(r.si_value);
     shown[name] = r.shown;
-    if (!IsResistance(*r.result)) continue;
+    if (!r.result->resistor) continue;
     Json series = Json();
     for (std::size_t i = 0; i < r.nearest.size(); ++i) {
       series[std::string(SeriesName(kESeries[i]))] = r.nearest[i].ohms;
@@ -89,8 +93,8 @@ std::string AnswerJson(const CalcAnswer& answer) {
 std::string ListText(const std::vector<Calculator>& calculators) {
   std::string text;
   for (const Calculator& c : calculators) {
-    text += std::string(c.name) + "  " + std::string(c.title) + " (" + std::string(MenuName(c.menu)) +
-            " " + c.item + ")\n";
+    text += std::string(c.name) + "  " + std::string(c.title) + " (" +
+            std::string(MenuName(c.menu)) + " " + c.item + ")\n";
     for (const Parameter& p : c.parameters) text += ParameterLine(p);
     text += "    results:";
     for (std::size_t i = 0; i < c.results.size(); ++i) {

@@ -30,7 +30,7 @@ struct Parameter {
   std::string_view name;
   std::string_view unit;  // SI unit symbol, "" for a pure number
   std::string_view meaning;
-  bool repeated = false;  // may be given more than once, as parallel's r
+  bool repeated = false;                 // may be given more than once, as parallel's r
   std::span<const Choice> choices = {};  // names taken in place of a number
 };
 

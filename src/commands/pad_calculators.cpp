@@ -41,20 +41,19 @@ std::vector<Computed> Pad(const Inputs& in) {
             {"shunt", design->shunt_arm, kPadArmMask}};
   }
   return {{"shunt-in", design->shunt_in, kPadArmMask},
-          {"series", design->series_arm,
-           type == PadType::Pi ? kPiSeriesArmMask : kOSeriesArmMask},
+          {"series", design->series_arm, type == PadType::Pi ? kPiSeriesArmMask : kOSeriesArmMask},
           {"shunt-out", design->shunt_out, kPadArmMask}};
 }
 
 const auto kPadCalculators = std::to_array<Calculator>({
     {"t-pad", "Unbalanced T attenuator pad", CalculatorMenu::Electronics, 'B', kPadParameters,
      kTeePadResults, Pad<PadType::Tee>},
-    {"h-pad", "Balanced H attenuator pad (series arms per line)", CalculatorMenu::Electronics,
-     'B', kPadParameters, kTeePadResults, Pad<PadType::H>},
+    {"h-pad", "Balanced H attenuator pad (series arms per line)", CalculatorMenu::Electronics, 'B',
+     kPadParameters, kTeePadResults, Pad<PadType::H>},
     {"pi-pad", "Unbalanced PI attenuator pad", CalculatorMenu::Electronics, 'B', kPadParameters,
      kPiPadResults, Pad<PadType::Pi>},
-    {"o-pad", "Balanced O attenuator pad (series arm per line)", CalculatorMenu::Electronics,
-     'B', kPadParameters, kPiPadResults, Pad<PadType::O>},
+    {"o-pad", "Balanced O attenuator pad (series arm per line)", CalculatorMenu::Electronics, 'B',
+     kPadParameters, kPiPadResults, Pad<PadType::O>},
 });
 
 }  // namespace

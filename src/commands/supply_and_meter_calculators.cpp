@@ -53,8 +53,9 @@ std::vector<Computed> Zener(const Inputs& in) {
 constexpr std::array<int, 3> kMeterUnitScales = {0, kMilli, kMicro};  // in MeterUnit order
 
 MeterUnit UnitFor(double amps, MeterUnit smallest = MeterUnit::Microamps) {
-  MeterUnit unit = amps >= 1 ? MeterUnit::Amps : amps >= 0.001 ? MeterUnit::Milliamps
-                                                                : MeterUnit::Microamps;
+  MeterUnit unit = amps >= 1       ? MeterUnit::Amps
+                   : amps >= 0.001 ? MeterUnit::Milliamps
+                                   : MeterUnit::Microamps;
   return static_cast<int>(unit) > static_cast<int>(smallest) ? smallest : unit;
 }
 
@@ -111,14 +112,15 @@ constexpr auto kDividerResults = std::to_array<Result>({
 
 std::vector<Computed> VoltageDivider(const Inputs& in) {
   const DividerResistors r = SizeDivider(in.Get("supply"), in.Get("tap"), in.Get("load"));
-  return {{"r1", r.upper_ohms, kDividerResistanceMask}, {"r2", r.lower_ohms, kDividerResistanceMask}};
+  return {{"r1", r.upper_ohms, kDividerResistanceMask},
+          {"r2", r.lower_ohms, kDividerResistanceMask}};
 }
 
 const auto kSupplyAndMeterCalculators = std::to_array<Calculator>({
     {"zener", "Shunt zener regulator: series resistor and zener rating",
      CalculatorMenu::Electronics, 'C', kZenerParameters, kZenerResults, Zener},
-    {"ammeter-shunt", "Shunt resistor that extends an ammeter's range",
-     CalculatorMenu::Electronics, 'D', kShuntParameters, kShuntResults, AmmeterShunt},
+    {"ammeter-shunt", "Shunt resistor that extends an ammeter's range", CalculatorMenu::Electronics,
+     'D', kShuntParameters, kShuntResults, AmmeterShunt},
     {"voltmeter-multiplier", "Series resistor that makes a meter a voltmeter",
      CalculatorMenu::Electronics, 'E', kMultiplierParameters, kMultiplierResults,
      VoltmeterMultiplier},

@@ -33,7 +33,8 @@ constexpr auto kAstableResults = std::to_array<Result>({
     {"high", "s", "s"},
     {"low", "s", "s"},
 });
-constexpr std::string_view kAstableForms = "frequency, duty and c (design) or ra, rb and c (analysis)";
+constexpr std::string_view kAstableForms =
+    "frequency, duty and c (design) or ra, rb and c (analysis)";
 
 std::vector<Computed> AstableTimings(const Inputs& in) {
   const AstableTiming t =

@@ -43,7 +43,7 @@ constexpr std::array<UnitSpelling, 14> kUnitSpellings = {{
     {"ohm", "ohm"},
     {"ohms", "ohm"},
     {"Ohm", "ohm"},
-    {"\xCE\xA9", "ohm"},    // Ω, the Greek capital omega
+    {"\xCE\xA9", "ohm"},      // Ω, the Greek capital omega
     {"\xE2\x84\xA6", "ohm"},  // Ω, the ohm sign
     {"F", "F"},
     {"H", "H"},
@@ -64,7 +64,7 @@ std::optional<std::string_view> UnitNamed(std::string_view suffix, std::string_v
   return std::nullopt;
 }
 
-// Reads a prefix at the start of text, or nothing.
+// Reads a prefix at the start of text (R too, for a resistance), or nothing.
 std::optional<Prefix> PrefixAt(std::string_view text, bool resistor_point_too) {
   if (resistor_point_too && text.starts_with(kResistorPoint.text)) return kResistorPoint;
   for (const Prefix& prefix : kPrefixes) {
@@ -92,7 +92,8 @@ struct Number {
 
 constexpr int kMaxExponentDigits = 4;
 
-std::variant<Number, ValueError> ReadNumber(std::string_view text) {
+// resistance: whether the R of 0R47 may stand for the point.
+std::variant<Number, ValueError> ReadNumber(std::string_view text, bool resistance) {
   Number number;
   std::size_t at = 0;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
@@ -101,7 +102,7 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text) {
     ++at;
     digits += SkipDigits(text, at);
     number.digits = std::string(text.substr(0, at));
-  } else if (const auto point = digits > 0 ? PrefixAt(text.substr(at), true) : std::nullopt;
+  } else if (const auto point = digits > 0 ? PrefixAt(text.substr(at), resistance) : std::nullopt;
              point && at + point->text.size() < text.size() &&
              IsDigit(text[at + point->text.size()])) {
     // The resistor style: the prefix stands where the point would.
@@ -124,7 +125,8 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text) {
     const std::size_t exponent_digits = SkipDigits(text, exponent_at);
     if (exponent_digits == 0) return ValueError{"not a number (an exponent needs digits)"};
     if (exponent_digits > kMaxExponentDigits) return ValueError{"out of range"};
-    const int exponent = std::atoi(std::string(text.substr(exponent_start, exponent_digits)).c_str());
+    const int exponent =
+        std::atoi(std::string(text.substr(exponent_start, exponent_digits)).c_str());
     number.exponent = negative ? -exponent : exponent;
     at = exponent_at;
   }
@@ -134,6 +136,7 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text) {
 
 }  // namespace
 
+// strtod reads the point of the C locale, which calc never changes.
 double Quantity::In(int scale) const {
   const std::string text = digits_ + "e" + std::to_string(exponent_ - scale);
   return std::strtod(text.c_str(), nullptr);
@@ -144,14 +147,15 @@ std::variant<Quantity, ValueError> ParseValue(std::string_view text, std::string
   if (text.find(',') != std::string_view::npos) {
     return ValueError{"a comma is not part of a number (write 1000, or 1.5)"};
   }
-  auto read = ReadNumber(text);
+  const bool resistance = unit == "ohm";
+  auto read = ReadNumber(text, resistance);
   if (auto* error = std::get_if<ValueError>(&read)) return *error;
   Number& number = std::get<Number>(read);
   std::string_view rest = text.substr(number.end);
   // A prefix (or the R of 47R), unless the rest is the parameter's unit as it stands (a unit
   // may begin with a prefix's letter).
   if (!number.prefixed && !UnitNamed(rest, unit)) {
-    if (const auto prefix = PrefixAt(rest, true)) {
+    if (const auto prefix = PrefixAt(rest, resistance)) {
       number.exponent += prefix->exponent;
       rest.remove_prefix(prefix->text.size());
     }
@@ -160,9 +164,9 @@ std::variant<Quantity, ValueError> ParseValue(std::string_view text, std::string
     const auto named = UnitNamed(rest, unit);
     if (!named) return ValueError{"not a number with a known unit"};
     if (*named != unit) {
-      return ValueError{unit.empty() ? "the unit " + std::string(*named) + " does not belong here"
-                                     : "the unit " + std::string(*named) + " is not " +
-                                           std::string(unit)};
+      return ValueError{unit.empty()
+                            ? "the unit " + std::string(*named) + " does not belong here"
+                            : "the unit " + std::string(*named) + " is not " + std::string(unit)};
     }
   }
   Quantity quantity(std::move(number.digits), number.exponent);

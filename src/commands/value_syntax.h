@@ -1,7 +1,8 @@
 // Values as typed on the command line: plain numbers and exponents (12,
-// 1e-6), SI prefixes (100n, 2.2u, 2.2µ, 10k), the resistor style (4k7, 2M2,
-// 0R47) and an optional unit symbol that must be the parameter's own
-// (10V, 4k7ohm, 4k7Ω, 100nF). A comma is never part of a number.
+// 1e-6), SI prefixes (100n, 2.2u, 2.2µ, 10k), the resistor style (4k7, 2u2,
+// and for a resistance 0R47 and 47R) and an optional unit symbol that must
+// be the parameter's own (10V, 4k7ohm, 4k7Ω, 100nF). A comma is never part
+// of a number.
 #pragma once
 
 #include <string>

@@ -63,8 +63,8 @@ Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
 Destination RunMonostable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Monostable};
   PrintCalculationHeading(s, "555 TIMER-MONOSTABLE OPERATION");
-  values.delay_seconds = AskBelow(
-      s, 15, "Enter time delay in seconds (Must be = > .001): ", MonostableDelayAccepted);
+  values.delay_seconds =
+      AskBelow(s, 15, "Enter time delay in seconds (Must be = > .001): ", MonostableDelayAccepted);
   values.capacitance_uf = AskBelow(
       s, 15,
       "Enter test value of capacitance (ufd) (Must be = > .001): ", MonostableCapacitanceAccepted);
@@ -83,12 +83,13 @@ Destination RunAstable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Astable};
   PrintCalculationHeading(s, "555 TIMER - ASTABLE OPERATION");
   const double frequency = AskBelow(
-      s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ", AstableFrequencyAccepted);
+      s, 12,
+      "Enter output frequency desired (Hz) (Must be = < 200,000): ", AstableFrequencyAccepted);
   const double duty_percent =
       AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ", AstableDutyAccepted);
   values.capacitance_uf = AskBelow(
-      s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ",
-      AstableCapacitanceAccepted);
+      s, 12,
+      "Enter value of capacitance to try (ufd) (Must be = > .001): ", AstableCapacitanceAccepted);
   const AstableDesign design =
       DesignAstableFromEntries(frequency, duty_percent, values.capacitance_uf);
   values.ra_k = design.ra_k;

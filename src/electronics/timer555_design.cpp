@@ -23,9 +23,7 @@ double Farads(double capacitance_uf) { return 0.000001 * capacitance_uf; }
 
 }  // namespace
 
-bool MonostableDelayAccepted(double delay_seconds) {
-  return delay_seconds >= kMinimumDelaySeconds;
-}
+bool MonostableDelayAccepted(double delay_seconds) { return delay_seconds >= kMinimumDelaySeconds; }
 
 bool MonostableCapacitanceAccepted(double capacitance_uf) {
   return capacitance_uf >= kMinimumCapacitanceUf;

@@ -67,9 +67,9 @@ Destination VoltmeterMultiplierTopic(Session& s) {
 
   s.console.EndLine();
   s.console.EndLine();
-  s.PrintAt(s.console.CursorRow(), 20,
-            FormatWithMask(kMultiplierMask, MultiplierResistance(volts, amps, meter_ohms)) +
-                " Ohms");
+  s.PrintAt(
+      s.console.CursorRow(), 20,
+      FormatWithMask(kMultiplierMask, MultiplierResistance(volts, amps, meter_ohms)) + " Ohms");
   s.console.EndLine();
   BlankBottomBar(s);
   ShowKeyBar(s, kVoltmeterContinueBar);
