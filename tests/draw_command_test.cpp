@@ -27,8 +27,8 @@ std::string FileBytes(const std::filesystem::path& path) {
 }
 
 struct DrawCase {
-  const char* name;   // the diagram, with its parameters
-  const char* keys;   // the same screen reached from the electronics menu
+  const char* name;  // the diagram, with its parameters
+  const char* keys;  // the same screen reached from the electronics menu
   friend void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -50,31 +50,21 @@ TEST_P(DrawCommandPicture, IsTheHeadlessPictureByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Diagrams, DrawCommandPicture,
-    ::testing::Values(DrawCase{"555-monostable delay=1 c=10u", "Am1<Enter>10<Enter>n"},
-                      DrawCase{"555-monostable delay=2.5 c=4.7u", "Am2.5<Enter>4.7<Enter>n"},
-                      DrawCase{"555-astable frequency=1000 duty=60 c=0.1u",
-                               "Aa1000<Enter>60<Enter>.1<Enter>N"},
-                      DrawCase{"555-astable frequency=50k duty=75% c=1nF",
-                               "Aa50000<Enter>75<Enter>.001<Enter>N"},
-                      DrawCase{"t-pad input=600 output=600 attenuation=20",
-                               "B1600<Enter>600<Enter>20<Enter>"},
-                      DrawCase{"t-pad input=600 output=150 attenuation=20dB",
-                               "B1600<Enter>150<Enter>20<Enter>"},
-                      DrawCase{"h-pad input=600ohm output=600 attenuation=6",
-                               "B2600<Enter>600<Enter>6<Enter>"},
-                      DrawCase{"pi-pad input=600 output=150 attenuation=20",
-                               "B3600<Enter>150<Enter>20<Enter>"},
-                      DrawCase{"o-pad input=1k output=75 attenuation=40",
-                               "B41000<Enter>75<Enter>40<Enter>"},
-                      DrawCase{"transformer-leads", "L"},
-                      DrawCase{"universal-motor", "<Esc>J"},
-                      DrawCase{"split-phase-motor", "<Esc>K"},
-                      DrawCase{"capacitor-start-motor", "<Esc>L"},
-                      DrawCase{"psc-motor", "<Esc>M"},
-                      DrawCase{"shaded-pole-motor", "<Esc>N"},
-                      DrawCase{"delta-wye", "<Esc>O"},
-                      DrawCase{"delta-delta", "<Esc>P"},
-                      DrawCase{"open-delta", "<Esc>Q"}),
+    ::testing::Values(
+        DrawCase{"555-monostable delay=1 c=10u", "Am1<Enter>10<Enter>n"},
+        DrawCase{"555-monostable delay=2.5 c=4.7u", "Am2.5<Enter>4.7<Enter>n"},
+        DrawCase{"555-astable frequency=1000 duty=60 c=0.1u", "Aa1000<Enter>60<Enter>.1<Enter>N"},
+        DrawCase{"555-astable frequency=50k duty=75% c=1nF", "Aa50000<Enter>75<Enter>.001<Enter>N"},
+        DrawCase{"t-pad input=600 output=600 attenuation=20", "B1600<Enter>600<Enter>20<Enter>"},
+        DrawCase{"t-pad input=600 output=150 attenuation=20dB", "B1600<Enter>150<Enter>20<Enter>"},
+        DrawCase{"h-pad input=600ohm output=600 attenuation=6", "B2600<Enter>600<Enter>6<Enter>"},
+        DrawCase{"pi-pad input=600 output=150 attenuation=20", "B3600<Enter>150<Enter>20<Enter>"},
+        DrawCase{"o-pad input=1k output=75 attenuation=40", "B41000<Enter>75<Enter>40<Enter>"},
+        DrawCase{"transformer-leads", "L"}, DrawCase{"universal-motor", "<Esc>J"},
+        DrawCase{"split-phase-motor", "<Esc>K"}, DrawCase{"capacitor-start-motor", "<Esc>L"},
+        DrawCase{"psc-motor", "<Esc>M"}, DrawCase{"shaded-pole-motor", "<Esc>N"},
+        DrawCase{"delta-wye", "<Esc>O"}, DrawCase{"delta-delta", "<Esc>P"},
+        DrawCase{"open-delta", "<Esc>Q"}),
     [](const auto& info) { return case_names::WordsName(info.param.name); });
 
 // The motors and banks are variants of one picture: each name draws its own.
@@ -89,8 +79,8 @@ TEST(DrawCommand, ListNamesEveryDiagram) {
   testing::ScratchFolder folder;
   const auto listed = RunProgram(folder, "draw --list");
   ASSERT_EQ(listed.status, 0);
-  for (const char* name : {"transformer-leads", "universal-motor", "shaded-pole-motor",
-                           "delta-wye", "open-delta"}) {
+  for (const char* name :
+       {"transformer-leads", "universal-motor", "shaded-pole-motor", "delta-wye", "open-delta"}) {
     EXPECT_NE(listed.text.find(std::string(name) + "  "), std::string::npos) << name;
   }
 }
@@ -104,16 +94,16 @@ TEST(DrawCommand, RefusalsAreOneLineAndStatus2AndWriteNoFile) {
   const RefusedDraw cases[] = {
       {"draw no-such-motor --png p.png",
        "voltarix: draw: unknown diagram 'no-such-motor' ('voltarix draw --list' names them)\n"},
-      {"draw universal-motor", "voltarix: draw: --png FILE is missing: the picture needs a file "
-                               "to go to\n"},
+      {"draw universal-motor",
+       "voltarix: draw: --png FILE is missing: the picture needs a file "
+       "to go to\n"},
       {"draw universal-motor --png", "voltarix: draw: --png needs a file name\n"},
       {"draw universal-motor --png=", "voltarix: draw: --png needs a file name\n"},
       {"draw --png p.png",
        "voltarix: draw: a diagram name is missing ('voltarix draw --list' names them)\n"},
       {"draw universal-motor x=1 --png p.png",
        "voltarix: draw universal-motor: this diagram takes no parameters, not 'x=1'\n"},
-      {"draw universal-motor --png p.png --color",
-       "voltarix: draw: unknown option '--color'\n"},
+      {"draw universal-motor --png p.png --color", "voltarix: draw: unknown option '--color'\n"},
       {"draw --list universal-motor",
        "voltarix: draw: --list takes no diagram name and no --png\n"},
       {"draw universal-motor --png missing/folder/p.png",

@@ -1,9 +1,9 @@
 // `voltarix calc` for the electrical menu's calculators: what the answers
 // hold beyond the shown texts, the refusals in words, and the list.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -25,8 +25,7 @@ TEST(ElectricalCalcCommand, ConductorSizesAreTextsOrNull) {
   EXPECT_EQ(answer["results"]["thw-size"], "1500");
   EXPECT_TRUE(answer["results"]["tw-size"].is_null());
   EXPECT_EQ(answer["shown"]["tw-size"], "560 Amps is Maximum in table");
-  EXPECT_EQ(RunCalcCommand({"conductor-size", "amps=170"}).out,
-            "thw-size: 00\ntw-size: 0000\n");
+  EXPECT_EQ(RunCalcCommand({"conductor-size", "amps=170"}).out, "thw-size: 00\ntw-size: 0000\n");
 }
 
 struct SiCase {
@@ -45,8 +44,7 @@ TEST(ElectricalCalcCommand, ResultsAreInSiUnits) {
       {{"slip", "sync-rpm=1800", "full-load-rpm=1750"}, "slip", 100.0 * 50 / 1800},
   };
   for (const SiCase& c : cases) {
-    EXPECT_NEAR(JsonAnswer(c.args)["results"][c.result].get<double>(), c.in_si,
-                1e-9 * c.in_si)
+    EXPECT_NEAR(JsonAnswer(c.args)["results"][c.result].get<double>(), c.in_si, 1e-9 * c.in_si)
         << c.args.front() << " " << c.result;
   }
 }
@@ -90,9 +88,9 @@ TEST(ElectricalCalcCommand, ListGivesEachItsMenuItem) {
   ASSERT_EQ(listed.status, 0);
   const nlohmann::json list = nlohmann::json::parse(listed.out);
   const std::pair<const char*, const char*> items[] = {
-      {"true-power", "B"}, {"watts-1phase", "C"}, {"watts-3phase", "C"}, {"amps-1phase", "D"},
-      {"amps-3phase", "D"}, {"pump-hp", "E"},     {"rpm", "F"},          {"frequency", "F"},
-      {"poles", "F"},      {"slip", "F"},         {"full-load-rpm", "F"}, {"conductor-size", "G"},
+      {"true-power", "B"},  {"watts-1phase", "C"}, {"watts-3phase", "C"},  {"amps-1phase", "D"},
+      {"amps-3phase", "D"}, {"pump-hp", "E"},      {"rpm", "F"},           {"frequency", "F"},
+      {"poles", "F"},       {"slip", "F"},         {"full-load-rpm", "F"}, {"conductor-size", "G"},
   };
   for (const auto& [name, item] : items) {
     const auto found = std::find_if(list.begin(), list.end(),

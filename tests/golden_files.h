@@ -38,7 +38,8 @@ inline void CheckGolden(const std::filesystem::path& path, const std::string& re
   ASSERT_TRUE(std::filesystem::exists(path))
       << path << " is missing; run with VLX_REWRITE_GOLDEN=1, then review it";
   const std::string golden = ReadFile(path);
-  EXPECT_TRUE(golden == rendering) << path.string() << " differs:\n" << describe(golden, rendering)
+  EXPECT_TRUE(golden == rendering) << path.string() << " differs:\n"
+                                   << describe(golden, rendering)
                                    << "(if the change is meant, run with VLX_REWRITE_GOLDEN=1 "
                                       "and review the diff)";
 }

@@ -1,6 +1,8 @@
 // `voltarix table`: every table holds what its screen shows, each form is
 // compared with a reviewed file under tests/golden/tables/, and bad
 // requests are refused with one line and status 2.
+#include "commands/table_command.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "commands/reference_tables.h"
-#include "commands/table_command.h"
 #include "commands/table_formats.h"
 #include "golden_compare.h"
 #include "golden_files.h"

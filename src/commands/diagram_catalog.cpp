@@ -130,11 +130,13 @@ DrawingOrProblem PiPad(const std::vector<std::string>& p) { return Pad<PadType::
 DrawingOrProblem OPad(const std::vector<std::string>& p) { return Pad<PadType::O>("o-pad", p); }
 
 constexpr auto kDiagrams = std::to_array<DiagramEntry>({
-    {"555-monostable", "555 timer schematic, monostable, with the designed R (delay, c) or "
-                       "the delay of a given R (r, c)",
+    {"555-monostable",
+     "555 timer schematic, monostable, with the designed R (delay, c) or "
+     "the delay of a given R (r, c)",
      Timer<TimerMode::Monostable>},
-    {"555-astable", "555 timer schematic, astable, with the designed RA and RB (frequency, "
-                    "duty, c) or the timing of given ones (ra, rb, c)",
+    {"555-astable",
+     "555 timer schematic, astable, with the designed RA and RB (frequency, "
+     "duty, c) or the timing of given ones (ra, rb, c)",
      Timer<TimerMode::Astable>},
     {"t-pad", "T attenuator pad schematic (input, output, attenuation)", TeePad},
     {"h-pad", "H attenuator pad schematic (input, output, attenuation)", HPad},
@@ -147,8 +149,7 @@ constexpr auto kDiagrams = std::to_array<DiagramEntry>({
      Fixed<DrawMotor<Motor::CapacitorStart>>},
     {"psc-motor", "Permanent split-capacitor motor", Fixed<DrawMotor<Motor::Psc>>},
     {"shaded-pole-motor", "Shaded-pole induction motor", Fixed<DrawMotor<Motor::ShadedPole>>},
-    {"delta-wye", "Transformer bank: delta primary, wye secondary",
-     Fixed<DrawBank<kDeltaWyeBank>>},
+    {"delta-wye", "Transformer bank: delta primary, wye secondary", Fixed<DrawBank<kDeltaWyeBank>>},
     {"delta-delta", "Transformer bank: delta primary and secondary",
      Fixed<DrawBank<kDeltaDeltaBank>>},
     {"open-delta", "Transformer bank: open delta", Fixed<DrawBank<kOpenDeltaBank>>},
@@ -158,8 +159,6 @@ constexpr auto kDiagrams = std::to_array<DiagramEntry>({
 
 std::span<const DiagramEntry> Diagrams() { return kDiagrams; }
 
-const DiagramEntry* FindDiagram(std::string_view name) {
-  return FindNamed(Diagrams(), name);
-}
+const DiagramEntry* FindDiagram(std::string_view name) { return FindNamed(Diagrams(), name); }
 
 }  // namespace vlx

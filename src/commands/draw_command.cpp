@@ -54,7 +54,7 @@ CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   const DiagramEntry* entry = FindDiagram(*request.name);
   if (entry == nullptr) {
     return CommandResult::Failure("draw: unknown diagram '" + *request.name +
-                  "' ('voltarix draw --list' names them)");
+                                  "' ('voltarix draw --list' names them)");
   }
   DrawingOrProblem prepared = entry->prepare(request.parameters);
   if (const auto* problem = std::get_if<std::string>(&prepared)) {

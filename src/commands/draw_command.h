@@ -3,8 +3,8 @@
 // `voltarix draw --list`.
 #pragma once
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "commands/command_result.h"
 

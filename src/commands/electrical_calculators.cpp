@@ -46,9 +46,8 @@ std::vector<Computed> TruePower(const Inputs& in) {
   if (!PowerEntriesUsable(power_factor, resistance)) {
     Refuse("pf must be at least 0.1, or else resistance above 0");
   }
-  const PowerOfLoad power = power_factor != 0
-                                ? PowerFromPowerFactor(volts, amps, power_factor)
-                                : PowerFromResistance(volts, amps, resistance);
+  const PowerOfLoad power = power_factor != 0 ? PowerFromPowerFactor(volts, amps, power_factor)
+                                              : PowerFromResistance(volts, amps, resistance);
   return {{"apparent-power", power.apparent_power, kApparentPowerMask},
           {"true-power", power.true_power, kTruePowerMask},
           {"power-factor", 100 * power.power_factor, kPowerFactorPercentMask}};
@@ -100,11 +99,11 @@ std::vector<Computed> Amps(const Inputs& in) {
   const double power_factor = PhaseRatio(in, "pf");
   const double efficiency = PhaseRatio(in, "efficiency");
   if (ThreePhase) {
-    return {{"amps", ThreePhaseAmps(horsepower, volts, power_factor, efficiency),
-             kThreePhaseAmpsMask}};
+    return {
+        {"amps", ThreePhaseAmps(horsepower, volts, power_factor, efficiency), kThreePhaseAmpsMask}};
   }
-  return {{"amps", SinglePhaseAmps(horsepower, volts, power_factor, efficiency),
-           kSinglePhaseAmpsMask}};
+  return {
+      {"amps", SinglePhaseAmps(horsepower, volts, power_factor, efficiency), kSinglePhaseAmpsMask}};
 }
 
 // Pump horsepower.
@@ -218,8 +217,8 @@ std::vector<Computed> ConductorSize(const Inputs& in) {
 constexpr CalculatorMenu kElectrical = CalculatorMenu::Electrical;
 
 const auto kElectricalCalculators = std::to_array<Calculator>({
-    {"true-power", "True power: apparent power, true power and power factor of a load",
-     kElectrical, 'B', kTruePowerParameters, kTruePowerResults, TruePower},
+    {"true-power", "True power: apparent power, true power and power factor of a load", kElectrical,
+     'B', kTruePowerParameters, kTruePowerResults, TruePower},
     {"watts-1phase", "Single-phase watts and kilowatts", kElectrical, 'C', kWattsParameters,
      kWattsResults, Watts<false>},
     {"watts-3phase", "Three-phase watts and kilowatts", kElectrical, 'C', kWattsParameters,
@@ -234,14 +233,14 @@ const auto kElectricalCalculators = std::to_array<Calculator>({
      kRpmParameters, kRpmResults, Speed<0>},
     {"frequency", "Frequency from the speed and the poles (or cylinders)", kElectrical, 'F',
      kFrequencyParameters, kFrequencyResults, Speed<1>},
-    {"poles", "Poles (or cylinders) required for a frequency at a synchronous speed",
-     kElectrical, 'F', kPolesParameters, kPolesResults, Speed<2>},
+    {"poles", "Poles (or cylinders) required for a frequency at a synchronous speed", kElectrical,
+     'F', kPolesParameters, kPolesResults, Speed<2>},
     {"slip", "Percent slip from the synchronous and full-load speeds", kElectrical, 'F',
      kSlipParameters, kSlipResults, Speed<3>},
-    {"full-load-rpm", "Full-load speed from the synchronous speed and the slip", kElectrical,
-     'F', kFullLoadParameters, kFullLoadResults, Speed<4>},
-    {"conductor-size", "Smallest copper conductor for a current, THW and TW groups",
-     kElectrical, 'G', kConductorParameters, kConductorResults, ConductorSize},
+    {"full-load-rpm", "Full-load speed from the synchronous speed and the slip", kElectrical, 'F',
+     kFullLoadParameters, kFullLoadResults, Speed<4>},
+    {"conductor-size", "Smallest copper conductor for a current, THW and TW groups", kElectrical,
+     'G', kConductorParameters, kConductorResults, ConductorSize},
 });
 
 }  // namespace

@@ -48,10 +48,10 @@ std::vector<TableColumn> Columns(std::initializer_list<TableColumn> columns) { r
 const char* UnitName(SizeUnit unit) { return unit == SizeUnit::Awg ? "AWG" : "MCM"; }
 
 ReferenceTable ResistorColorCodes() {
-  return {"resistor-colors", "Resistor colour code: digit, multiplier and tolerances",
-          Columns({{"color"}, {"digit"}, {"multiplier"}, {"carbon tolerance %"},
-                   {"film tolerance %"}}),
-          SplitLaidOutLines(kResistorChartLines)};
+  return {
+      "resistor-colors", "Resistor colour code: digit, multiplier and tolerances",
+      Columns({{"color"}, {"digit"}, {"multiplier"}, {"carbon tolerance %"}, {"film tolerance %"}}),
+      SplitLaidOutLines(kResistorChartLines)};
 }
 
 // The sizes the wire size screen shows, THW group.
@@ -77,8 +77,8 @@ ReferenceTable CopperAmpacity() {
                        Columns({{"size"}, {"unit"}, {"THW max amps", true}, {"TW max amps", true}}),
                        {}};
   for (const AmpacityRow& row : kCopperAmpacity) {
-    table.rows.push_back({std::string(row.size), UnitName(row.unit),
-                          std::to_string(row.thw_amps), std::to_string(row.tw_amps)});
+    table.rows.push_back({std::string(row.size), UnitName(row.unit), std::to_string(row.thw_amps),
+                          std::to_string(row.tw_amps)});
   }
   return table;
 }
@@ -102,7 +102,8 @@ ReferenceTable ConduitFill() {
 }
 
 ReferenceTable SinglePhaseMotorCurrents() {
-  ReferenceTable table{"motor-amps-1phase", "Typical single-phase full-load motor currents",
+  ReferenceTable table{"motor-amps-1phase",
+                       "Typical single-phase full-load motor currents",
                        Columns({{"hp"}, {"115V", true}, {"230V", true}}),
                        {}};
   for (const SinglePhaseMotor& motor : kSinglePhaseMotors) {
@@ -114,7 +115,9 @@ ReferenceTable SinglePhaseMotorCurrents() {
 
 // The column names are the heading's words; every column but the first holds amperes.
 ReferenceTable ThreePhaseMotorCurrents() {
-  ReferenceTable table{"motor-amps-3phase", "Three-phase full-load motor currents", {},
+  ReferenceTable table{"motor-amps-3phase",
+                       "Three-phase full-load motor currents",
+                       {},
                        SplitLaidOutLines(kThreePhaseMotorLines)};
   const std::array heading{kThreePhaseMotorHeading};
   const std::vector<TableRow> names = SplitLaidOutLines(heading);
@@ -140,7 +143,8 @@ std::vector<TableRow> SplitLaidOutLines(std::span<const std::string_view> lines)
 
 std::span<const ReferenceTable> ReferenceTables() {
   static const std::vector<ReferenceTable> tables = {
-      ResistorColorCodes(), WireSizes(),  CopperAmpacity(), ConduitFill(),
+      ResistorColorCodes(),       WireSizes(),
+      CopperAmpacity(),           ConduitFill(),
       SinglePhaseMotorCurrents(), ThreePhaseMotorCurrents(),
   };
   return tables;

@@ -18,7 +18,8 @@ struct TableRequest {
 };
 
 // Reads the arguments into request; the problem if they make no sense.
-std::optional<std::string> ReadRequest(const std::vector<std::string>& args, TableRequest& request) {
+std::optional<std::string> ReadRequest(const std::vector<std::string>& args,
+                                       TableRequest& request) {
   for (const std::string& arg : args) {
     std::optional<TableForm> form;
     if (arg == "--list") {
@@ -69,7 +70,7 @@ CommandResult RunTableCommand(const std::vector<std::string>& args) {
   const ReferenceTable* table = FindReferenceTable(*request.name);
   if (table == nullptr) {
     return CommandResult::Failure("table: unknown table '" + *request.name +
-                  "' ('voltarix table --list' names them)");
+                                  "' ('voltarix table --list' names them)");
   }
   return {0, Written(*table, request.form.value_or(TableForm::Text)), {}};
 }

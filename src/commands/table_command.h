@@ -1,8 +1,8 @@
 // `voltarix table NAME [--csv | --json]` and `voltarix table --list`.
 #pragma once
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "commands/command_result.h"
 

@@ -86,7 +86,9 @@ std::string TableAsJson(const ReferenceTable& table) {
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
       const TableColumn& column = table.columns[i];
       const TableCell& cell = row[i];
-      entry[column.name] = !cell ? Json(nullptr) : column.numeric ? NumberValue(*cell) : Json(*cell);
+      entry[column.name] = !cell            ? Json(nullptr)
+                           : column.numeric ? NumberValue(*cell)
+                                            : Json(*cell);
     }
     rows.push_back(std::move(entry));
   }
