@@ -14,6 +14,7 @@
 
 #include "case_names.h"
 #include "golden_compare.h"
+#include "golden_files.h"
 #include "golden_render.h"
 #include "headless_fixture.h"
 #include "topic_screen_checks.h"
@@ -21,6 +22,7 @@
 namespace vlx {
 namespace {
 
+using testing::CheckGolden;
 using testing::Screen;
 
 struct GoldenCase {
@@ -62,38 +64,8 @@ constexpr const char* kColourKey =
     "colours: fg 1 TextFg, 3 AccentFg, 5 BarFg, 7 RuleFg (+16 blinking); "
     "bg 2 TextBg, 4 AccentBg, 6 BarBg, 8 RuleBg\n";
 
-bool Rewriting() {
-  const char* value = std::getenv("VLX_REWRITE_GOLDEN");
-  return value != nullptr && std::string(value) == "1";
-}
-
 std::filesystem::path GoldenPath(const GoldenCase& c, const char* extension) {
   return std::filesystem::path(VLX_GOLDEN_DIR) / (case_names::WordsName(c.what) + extension);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Writes the rendering under rewriting; otherwise compares it with its file.
-void CheckGolden(const std::filesystem::path& path, const std::string& rendering,
-                 std::string (*describe)(const std::string&, const std::string&)) {
-  if (Rewriting()) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    ASSERT_TRUE(out << rendering && out.flush()) << "cannot write " << path;
-    std::cout << "rewrote " << path.string() << "\n";
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(path))
-      << path << " is missing; run with VLX_REWRITE_GOLDEN=1, then review it";
-  const std::string golden = ReadFile(path);
-  EXPECT_TRUE(golden == rendering) << path.string() << " differs:\n" << describe(golden, rendering)
-                                   << "(if the change is meant, run with VLX_REWRITE_GOLDEN=1 "
-                                      "and review the diff)";
 }
 
 class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};

@@ -35,6 +35,7 @@ const std::vector<Layer> kLayers = {
     {"platform/headless/", 7},
     {"platform/terminal/", 7},
     {"platform/web/", 7},
+    {"commands/", 7},
     {"app/", 8},
 };
 

@@ -7,6 +7,10 @@ namespace vlx {
 inline constexpr const char* kHelpText =
     R"(Usage: voltarix [OPTION]...
        voltarix --headless [OPTION]...
+       voltarix calc NAME [PARAM=VALUE]... [--json]
+       voltarix calc --list [--json]
+       voltarix table NAME [--csv | --json] | voltarix table --list
+       voltarix draw NAME [PARAM=VALUE]... --png FILE | voltarix draw --list
 A keyboard-driven calculator and reference for electronics and electrical
 work on an 80 x 25 colour text screen: calculators, tables and diagrams.
 
@@ -34,6 +38,18 @@ waits, and a dump of the screen on standard output at the end):
       --png=FILE        write the graphics screen as a 640 x 480 PNG picture
                         when the run stops on a diagram
 Options may be abbreviated while unambiguous; "--" ends the options.
+
+Calculators from the shell: calc NAME runs one calculator of either menu
+with the numbers its screen gives, one "name: value unit" line per result
+(or JSON with --json); calc --list names them all with their parameters.
+Values are in SI units with an optional prefix and unit: 4k7, 0R47, 100n,
+2.2u, 1e-6, 10V. A refused entry is one line on standard error, status 2.
+
+Tables and diagrams from the shell: table NAME prints a reference table as
+aligned text (--csv or --json for programs); draw NAME --png FILE writes a
+diagram as the 640 x 480 PNG a headless run writes of it. The 555 and pad
+diagrams take their calculator's PARAM=VALUE and show what it computes.
+table --list and draw --list name them; an error is status 2.
 
 Keys: a letter opens a menu item, Esc switches between the two menus, 0 and
 then S Enter end the program. In a topic the bottom row names the keys:

@@ -9,9 +9,13 @@
 
 #include "app/command_line.h"
 #include "app/help_text.h"
+#include "app/printable_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/write_failure_signals.h"
+#include "commands/calc_command.h"
+#include "commands/draw_command.h"
+#include "commands/table_command.h"
 #include "toolkit/version.h"
 
 namespace {
@@ -34,10 +38,37 @@ int PrintText(std::string_view text) {
   return kFailure;
 }
 
+// The one-shot shell commands, chosen by the first argument.
+struct Subcommand {
+  std::string_view name;
+  vlx::CommandResult (*run)(const std::vector<std::string>& args);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"calc", vlx::RunCalcCommand},
+    {"table", vlx::RunTableCommand},
+    {"draw", vlx::RunDrawCommand},
+};
+
+// Runs a subcommand: its output on success, else its one error line.
+int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
+  const vlx::CommandResult result = subcommand.run(args);
+  if (result.status != 0) {
+    std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    return result.status;
+  }
+  return PrintText(result.out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vlx::IgnoreWriteFailureSignals();
+  if (argc > 1) {
+    for (const Subcommand& subcommand : kSubcommands) {
+      if (subcommand.name == argv[1]) return RunSubcommand(subcommand, {argv + 2, argv + argc});
+    }
+  }
   const vlx::CommandLineResult parsed = vlx::ParseCommandLine({argv + 1, argv + argc});
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const vlx::CommandLine& options = parsed.options;

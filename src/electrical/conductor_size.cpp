@@ -42,10 +42,10 @@ Destination ConductorSizeTopic(Session& s) {
 
   s.PrintAt(5, 1, s.rules.equals);
   s.PrintAt(6, 3, kThwTypes, Slot::AccentFg, Slot::AccentBg);
-  ShowSize(s, 8, SizeForAmpsThw(amps), "665 Amps is Maximum in table");
+  ShowSize(s, 8, SizeForAmpsThw(amps), kThwLimitMessage);
   s.PrintAt(9, 1, s.rules.equals);
   s.PrintAt(10, 3, kTwTypes, Slot::AccentFg, Slot::AccentBg);
-  ShowSize(s, 11, SizeForAmpsTw(amps), "560 Amps is Maximum in table");
+  ShowSize(s, 11, SizeForAmpsTw(amps), kTwLimitMessage);
   ShowCodeNote(s);
 
   ShowKeyBar(s, kElectricalResultBar);

@@ -12,11 +12,14 @@
 namespace vlx {
 namespace {
 
-constexpr VariantSet kUniversal = OnlyVariant(0);
-constexpr VariantSet kSplitPhase = OnlyVariant(1);
-constexpr VariantSet kCapacitorStart = OnlyVariant(2);
-constexpr VariantSet kPsc = OnlyVariant(3);
-constexpr VariantSet kShadedPole = OnlyVariant(4);
+// Each motor is the variant its number names.
+constexpr VariantSet MotorVariant(Motor motor) { return OnlyVariant(static_cast<int>(motor)); }
+
+constexpr VariantSet kUniversal = MotorVariant(Motor::Universal);
+constexpr VariantSet kSplitPhase = MotorVariant(Motor::SplitPhase);
+constexpr VariantSet kCapacitorStart = MotorVariant(Motor::CapacitorStart);
+constexpr VariantSet kPsc = MotorVariant(Motor::Psc);
+constexpr VariantSet kShadedPole = MotorVariant(Motor::ShadedPole);
 constexpr VariantSet kSplitPhaseFamily = kSplitPhase | kCapacitorStart;
 
 constexpr int kCoilHumps = 7;
@@ -207,6 +210,8 @@ constexpr auto kMotors = JoinSteps(
     InVariants(kShadedPole, kShadedPoleMotor));
 
 }  // namespace
+
+void DrawMotorDiagram(Session& s, Motor motor) { DrawDiagram(s, kMotors, MotorVariant(motor)); }
 
 Destination UniversalMotorTopic(Session& s) {
   return ShowDiagram(s, kMotors, kUniversal, Destination::ElectricalMenu);

@@ -8,6 +8,11 @@
 
 namespace vlx {
 
+enum class Motor { Universal, SplitPhase, CapacitorStart, Psc, ShadedPole };
+
+// The picture of one motor on the graphics screen, as its topic shows it.
+void DrawMotorDiagram(Session& s, Motor motor);
+
 // Series-wound universal motor with its two reversing paths.
 Destination UniversalMotorTopic(Session& s);
 // Split-phase induction motor with its centrifugal switch and lead codes.

@@ -8,6 +8,8 @@
 
 namespace vlx {
 
+bool PhaseRatioAccepted(double ratio) { return ratio >= 0.1 && ratio <= 1; }
+
 double SinglePhaseWatts(double volts, double amps, double power_factor) {
   return amps * volts * power_factor;
 }
@@ -38,16 +40,16 @@ Destination WattsTopic(Session& s) {
   const double volts = AskUntil(s, {3, 30, "Enter Volts: "}, Above(0), Reask::SamePlace());
   const double amps = AskUntil(s, {5, 30, "Enter Amps:  "}, Above(0), Reask::SamePlace());
   const double power_factor = AskUntil(s, {7, 30, "Enter Power Factor (.1 to 1): "},
-                                       Between(0.1, 1), Reask::SamePlace());
+                                       PhaseRatioAccepted, Reask::SamePlace());
 
   const double single = SinglePhaseWatts(volts, amps, power_factor);
   const double three = ThreePhaseWatts(volts, amps, power_factor);
   RuleRow9(s);
-  PrintMaskedAt(s, 11, 30, "Single Phase Watts= #########,", single);
-  PrintMaskedAt(s, 12, 30, "Single Phase Kilowatts= ######,.###", single / kWattsPerKilowatt);
+  PrintMaskedAt(s, 11, 30, kSinglePhaseWattsMask, single);
+  PrintMaskedAt(s, 12, 30, kSinglePhaseKilowattsMask, single / kWattsPerKilowatt);
   s.PrintAt(15, 1, s.rules.single_line);
-  PrintMaskedAt(s, 17, 30, "Three Phase Watts= #########,", three);
-  PrintMaskedAt(s, 18, 30, "Three Phase Kilowatts= ######,.###", three / kWattsPerKilowatt);
+  PrintMaskedAt(s, 17, 30, kThreePhaseWattsMask, three);
+  PrintMaskedAt(s, 18, 30, kThreePhaseKilowattsMask, three / kWattsPerKilowatt);
 
   BlankBottomBar(s);
   ShowKeyBar(s, kElectricalResultBarMLeft);
@@ -60,15 +62,15 @@ Destination AmpsTopic(Session& s) {
       AskUntil(s, {3, 27, "Enter Motor Horsepower: "}, Above(0), Reask::SamePlace());
   const double volts = AskUntil(s, {4, 27, "Enter Volts: "}, Above(0), Reask::SamePlace());
   const double power_factor = AskUntil(s, {5, 27, "Enter Power Factor (.1 to 1): "},
-                                       Between(0.1, 1), Reask::Blank(45));
-  const double efficiency =
-      AskUntil(s, {6, 27, "Enter Efficiency (.1 to 1): "}, Between(0.1, 1), Reask::Blank(45));
+                                       PhaseRatioAccepted, Reask::Blank(45));
+  const double efficiency = AskUntil(s, {6, 27, "Enter Efficiency (.1 to 1): "},
+                                     PhaseRatioAccepted, Reask::Blank(45));
 
   s.PrintAt(8, 1, s.rules.single_line);
-  PrintMaskedAt(s, 10, 27, "Single Phase Amps= #####,.###",
+  PrintMaskedAt(s, 10, 27, kSinglePhaseAmpsMask,
                 SinglePhaseAmps(horsepower, volts, power_factor, efficiency));
   s.PrintAt(13, 1, s.rules.single_line);
-  PrintMaskedAt(s, 15, 27, "Three Phase Amps= #####,.###",
+  PrintMaskedAt(s, 15, 27, kThreePhaseAmpsMask,
                 ThreePhaseAmps(horsepower, volts, power_factor, efficiency));
 
   ShowKeyBar(s, kElectricalResultBarMRight);

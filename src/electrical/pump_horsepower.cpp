@@ -11,18 +11,11 @@ double RequiredPumpHorsepower(double gallons_per_minute, double head_feet,
   return head_feet * gallons_per_minute * specific_gravity / (efficiency * 3960);
 }
 
-namespace {
+bool PumpEfficiencyAccepted(double efficiency) { return efficiency >= 0.1 && efficiency <= 1; }
 
-// Results up to a thousandth of a horsepower are shown with six decimals.
-void ShowHorsepower(Session& s, double horsepower) {
-  if (horsepower > 0.001) {
-    PrintMaskedAt(s, 10, 21, "Required Horsepower= #####,.###", horsepower);
-  } else {
-    PrintMaskedAt(s, 10, 21, "Required Horsepower= .######", horsepower);
-  }
+std::string_view PumpHorsepowerMask(double horsepower) {
+  return horsepower > 0.001 ? "Required Horsepower= #####,.###" : "Required Horsepower= .######";
 }
-
-}  // namespace
 
 Destination PumpHorsepowerTopic(Session& s) {
   OpenTopicScreen(s, 30, "CALCULATE HORSEPOWER");
@@ -34,10 +27,11 @@ Destination PumpHorsepowerTopic(Session& s) {
   const double gravity = AskUntil(s, {5, 21, "Enter Specific Gravity of Liquid (Water = 1): "},
                                   Above(0), Reask::SamePlace());
   const double efficiency = AskUntil(s, {6, 21, "Enter Pump Efficiency (.1 to 1): "},
-                                     Between(0.1, 1), Reask::SamePlace());
+                                     PumpEfficiencyAccepted, Reask::SamePlace());
 
   s.PrintAt(8, 1, s.rules.single_line);
-  ShowHorsepower(s, RequiredPumpHorsepower(gallons, head, gravity, efficiency));
+  const double horsepower = RequiredPumpHorsepower(gallons, head, gravity, efficiency);
+  PrintMaskedAt(s, 10, 21, PumpHorsepowerMask(horsepower), horsepower);
 
   ShowKeyBar(s, kElectricalResultBarMLeft);
   return ElectricalResultKeys(s, Destination::PumpHorsepower, kBeepAtOtherKeys);

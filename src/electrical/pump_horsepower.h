@@ -2,6 +2,8 @@
 // head, a liquid's specific gravity and the pump's efficiency.
 #pragma once
 
+#include <string_view>
+
 #include "toolkit/session.h"
 
 namespace vlx {
@@ -10,6 +12,12 @@ namespace vlx {
 // one horsepower with water.
 double RequiredPumpHorsepower(double gallons_per_minute, double head_feet,
                               double specific_gravity, double efficiency);
+
+// The pump's efficiency is taken from 0.1 to 1.
+bool PumpEfficiencyAccepted(double efficiency);
+
+// The result line: results up to a thousandth of a horsepower get six decimals.
+std::string_view PumpHorsepowerMask(double horsepower);
 
 Destination PumpHorsepowerTopic(Session& s);
 

@@ -41,33 +41,17 @@ constexpr int kFirstRow = 9;
 constexpr int kSecondRow = 11;
 constexpr int kAnswerRow = 13;
 
-// A value's test; earlier is the value accepted at the first prompt.
-using SpeedTest = bool (*)(double value, double earlier);
-
 bool AtLeastOne(double value, double) { return value >= 1; }
 bool Positive(double value, double) { return value > 0; }
 bool PositiveUpToEarlier(double value, double earlier) { return value > 0 && value <= earlier; }
 bool OneToHundred(double value, double) { return value >= 1 && value <= 100; }
 
-// One prompt: its text, its test and how many cells a refusal blanks.
-struct SpeedEntry {
-  std::string_view prompt;
-  SpeedTest accepts;
-  int blank_width;
-};
-
-struct SpeedCalculation {
-  SpeedEntry first;
-  SpeedEntry second;
-  double (*answer)(double first, double second);
-  std::string_view mask;
-  std::string_view unit;  // printed right after the masked answer
-};
-
 constexpr std::string_view kPolesPrompt = "Enter number of poles or cylinders: ";
 constexpr std::string_view kSyncPrompt = "Enter synchronous RPM: ";
 
-constexpr std::array<SpeedCalculation, 5> kCalculations = {{
+}  // namespace
+
+const std::array<SpeedCalculation, 5> kSpeedCalculations = {{
     {{kPolesPrompt, AtLeastOne, 63},
      {"Enter frequency in Cycles-Per-Second (Hz): ", AtLeastOne, 63},
      RpmFromFrequency, "ANSWER  RPM= ########,", ""},
@@ -84,6 +68,8 @@ constexpr std::array<SpeedCalculation, 5> kCalculations = {{
      {"Enter percent slip (1-100): ", OneToHundred, 65},
      FullLoadFromSlip, "Full load RPM= ########,", ""},
 }};
+
+namespace {
 
 // Asks at column 13 of row until the entry passes its test; a refusal beeps
 // and blanks the row before asking again.
@@ -126,7 +112,7 @@ Destination SpeedTopic(Session& s) {
   const Outcome choice = ChooseNumbered(
       s, 5, {Destination::ElectricalMenu, Destination::ElectronicsMenu}, kBeepAtOtherKeys);
   if (const auto* leave = std::get_if<Destination>(&choice)) return *leave;
-  return Calculate(s, kCalculations[std::get<int>(choice) - 1]);
+  return Calculate(s, kSpeedCalculations[std::get<int>(choice) - 1]);
 }
 
 }  // namespace vlx

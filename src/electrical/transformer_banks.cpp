@@ -196,6 +196,8 @@ constexpr auto kBanks = JoinSteps(InVariants(kEveryVariant, kFrame),
 
 }  // namespace
 
+void DrawTransformerBank(Session& s, VariantSet bank) { DrawDiagram(s, kBanks, bank); }
+
 Destination ShowTransformerBank(Session& s, VariantSet bank) {
   return ShowDiagram(s, kBanks, bank, Destination::ElectricalMenu);
 }

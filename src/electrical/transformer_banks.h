@@ -14,6 +14,9 @@ inline constexpr VariantSet kDeltaWyeBank = OnlyVariant(0);
 inline constexpr VariantSet kDeltaDeltaBank = OnlyVariant(1);
 inline constexpr VariantSet kOpenDeltaBank = OnlyVariant(2);
 
+// The picture of one bank on the graphics screen, as its topic shows it.
+void DrawTransformerBank(Session& s, VariantSet bank);
+
 // The picture of one bank (a variant with no part of its own shows the
 // shared picture alone); any key returns to the electrical menu.
 Destination ShowTransformerBank(Session& s, VariantSet bank);

@@ -27,11 +27,11 @@ namespace {
 // The three results, each masked and followed by its unit.
 void ShowPowers(Session& s, const PowerOfLoad& power) {
   RuleRow9(s);
-  PrintMaskedAt(s, 11, 24, "Apparent Power= ######,.###", power.apparent_power);
+  PrintMaskedAt(s, 11, 24, kApparentPowerMask, power.apparent_power);
   s.console.PutText(" V.A.");
-  PrintMaskedAt(s, 13, 24, "True Power= ######,.###", power.true_power);
+  PrintMaskedAt(s, 13, 24, kTruePowerMask, power.true_power);
   s.console.PutText(" Watts");
-  PrintMaskedAt(s, 15, 24, "Power Factor = ####,.##", 100 * power.power_factor);
+  PrintMaskedAt(s, 15, 24, kPowerFactorPercentMask, 100 * power.power_factor);
   s.console.PutText(" Percent");
 }
 

@@ -3,6 +3,8 @@
 // resistance.
 #pragma once
 
+#include <string_view>
+
 #include "toolkit/session.h"
 
 namespace vlx {
@@ -12,6 +14,11 @@ struct PowerOfLoad {
   double true_power;      // watts
   double power_factor;    // a fraction: 1 is 100 percent
 };
+
+// The result lines; the power factor is shown in percent.
+inline constexpr std::string_view kApparentPowerMask = "Apparent Power= ######,.###";
+inline constexpr std::string_view kTruePowerMask = "True Power= ######,.###";
+inline constexpr std::string_view kPowerFactorPercentMask = "Power Factor = ####,.##";
 
 // The powers when the power factor is known.
 PowerOfLoad PowerFromPowerFactor(double volts, double amps, double power_factor);

@@ -132,7 +132,7 @@ void ShowResult(Session& s, const ShuntCurrents& currents, double shunt) {
   PrintResultLine(s, FormatWithMask("Original meter range =   0 to ####",
                                     currents.FullScale(layout.units.full_scale)) +
                          std::string(layout.full_scale_unit));
-  PrintResultLine(s, FormatWithMask("Shunt resistor =    ########.#####", shunt) + " Ohms");
+  PrintResultLine(s, FormatWithMask(kShuntResistorMask, shunt) + " Ohms");
   PrintResultLine(s, FormatWithMask("New range =              0 to ####",
                                     currents.NewRange(layout.units.new_range)) +
                          std::string(layout.new_range_unit));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "toolkit/session.h"
 
@@ -11,6 +12,9 @@ namespace vlx {
 // The three current units, in the order of the meter kinds and of the range
 // options.
 enum class MeterUnit { Amps, Milliamps, Microamps };
+
+// The result line of the shunt.
+inline constexpr std::string_view kShuntResistorMask = "Shunt resistor =    ########.#####";
 
 // A current given in a unit, in amperes.
 double InAmps(double value, MeterUnit unit);

@@ -131,32 +131,35 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
     {kAllPads, ValueLabelStep{19, 32, "", kAttenuationDb, "db ATTENUATION"}},
     {kAllPads, LabelStep{7, 13, "INPUT"}},
     {kAllPads, LabelStep{7, 65, "OUTPUT"}},
-    {kTee, ValueLabelStep{1, 22, "#######.##", kSeriesIn, kOhms}},
-    {kTee, ValueLabelStep{1, 46, "#######.##", kSeriesOut, kOhms}},
-    {kTee, ValueLabelStep{10, 42, "#######.##", kShuntArm, kOhms}},
+    {kTee, ValueLabelStep{1, 22, kPadArmMask, kSeriesIn, kOhms}},
+    {kTee, ValueLabelStep{1, 46, kPadArmMask, kSeriesOut, kOhms}},
+    {kTee, ValueLabelStep{10, 42, kPadArmMask, kShuntArm, kOhms}},
     {kAllPads, ValueLabelStep{8, 6, "#####.##", kInputOhms, kOhms}},
     {kAllPads, ValueLabelStep{8, 61, "#####.##", kOutputOhms, kOhms}},
-    {kH, ValueLabelStep{1, 23, "#######.##", kSeriesIn, kOhms}},
-    {kH, ValueLabelStep{1, 48, "#######.##", kSeriesOut, kOhms}},
-    {kH, ValueLabelStep{8, 43, "#######.##", kShuntArm, kOhms}},
-    {kH, ValueLabelStep{11, 23, "#######.##", kSeriesIn, kOhms}},
-    {kH, ValueLabelStep{11, 48, "#######.##", kSeriesOut, kOhms}},
-    {kPi, ValueLabelStep{1, 35, "#########.##", kSeriesArm, kOhms}},
-    {kPi, ValueLabelStep{10, 4, "#######.##", kShuntIn, kOhms}},
-    {kPi, ValueLabelStep{10, 59, "#######.##", kShuntOut, kOhms}},
-    {kO, ValueLabelStep{1, 35, "########.##", kSeriesArm, kOhms}},
-    {kO, ValueLabelStep{10, 8, "#######.##", kShuntIn, kOhms}},
-    {kO, ValueLabelStep{10, 61, "#######.##", kShuntOut, kOhms}},
-    {kO, ValueLabelStep{15, 35, "########.##", kSeriesArm, kOhms}},
+    {kH, ValueLabelStep{1, 23, kPadArmMask, kSeriesIn, kOhms}},
+    {kH, ValueLabelStep{1, 48, kPadArmMask, kSeriesOut, kOhms}},
+    {kH, ValueLabelStep{8, 43, kPadArmMask, kShuntArm, kOhms}},
+    {kH, ValueLabelStep{11, 23, kPadArmMask, kSeriesIn, kOhms}},
+    {kH, ValueLabelStep{11, 48, kPadArmMask, kSeriesOut, kOhms}},
+    {kPi, ValueLabelStep{1, 35, kPiSeriesArmMask, kSeriesArm, kOhms}},
+    {kPi, ValueLabelStep{10, 4, kPadArmMask, kShuntIn, kOhms}},
+    {kPi, ValueLabelStep{10, 59, kPadArmMask, kShuntOut, kOhms}},
+    {kO, ValueLabelStep{1, 35, kOSeriesArmMask, kSeriesArm, kOhms}},
+    {kO, ValueLabelStep{10, 8, kPadArmMask, kShuntIn, kOhms}},
+    {kO, ValueLabelStep{10, 61, kPadArmMask, kShuntOut, kOhms}},
+    {kO, ValueLabelStep{15, 35, kOSeriesArmMask, kSeriesArm, kOhms}},
 });
 
 }  // namespace
 
-void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
+void DrawPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
   const auto numbers = PadValues(entries, design);
   s.console.ClearScreen();
-  GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kDiagram, PadVariant(type), numbers);
+  DrawDiagram(s, kDiagram, PadVariant(type), numbers);
+}
+
+void ShowPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design) {
+  DrawPadDiagram(s, type, entries, design);
   CloseDiagram(s);
 }
 

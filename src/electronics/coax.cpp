@@ -35,7 +35,7 @@ Diameters AskDiameters(Session& s) {
     Diameters d;
     d.inner = AskNumber(s, {4, 1, "                Enter OUTSIDE diameter of INNER conductor: "});
     d.outer = AskNumber(s, {5, 1, "                Enter INSIDE  diameter of OUTER conductor: "});
-    if (d.inner <= d.outer) return d;
+    if (CoaxDiametersAccepted(d.inner, d.outer)) return d;
     s.machine.Beep();
   }
 }
@@ -74,6 +74,10 @@ double ChooseDielectric(Session& s) {
 
 }  // namespace
 
+bool CoaxDiametersAccepted(double inner_diameter, double outer_diameter) {
+  return inner_diameter <= outer_diameter;
+}
+
 float CoaxImpedance(double inner_diameter, double outer_diameter, double dielectric_constant) {
   return ToSingle(std::log10(outer_diameter / inner_diameter) * 138 *
                   (1 / std::sqrt(dielectric_constant)));
@@ -84,7 +88,7 @@ Destination CoaxTopic(Session& s) {
   DrawDielectricList(s);
   const double dielectric = ChooseDielectric(s);
   s.PrintAt(21, kListColumn, "Impedance is ");
-  PrintAccentMasked(s, "####,.##", CoaxImpedance(d.inner, d.outer, dielectric));
+  PrintAccentMasked(s, kCoaxImpedanceMask, CoaxImpedance(d.inner, d.outer, dielectric));
   s.console.PutText(" ohms");
   s.PrintAt(24, 1, s.rules.equals, Slot::RuleFg, Slot::RuleBg);
   return RecalculateOrMenu(s, Destination::Coax);

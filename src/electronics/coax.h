@@ -27,6 +27,12 @@ inline constexpr std::array<Dielectric, 8> kDielectrics = {{
     {'8', "8) Enter your own dielectric constant", 0},
 }};
 
+// The diameters the screen takes: the inner not larger than the outer.
+bool CoaxDiametersAccepted(double inner_diameter, double outer_diameter);
+
+// The impedance's mask.
+inline constexpr std::string_view kCoaxImpedanceMask = "####,.##";
+
 // 138 log10(outer / inner) / sqrt(dielectric) ohms, held in single
 // precision; not finite where the diameters or the constant allow no value.
 float CoaxImpedance(double inner_diameter, double outer_diameter, double dielectric_constant);

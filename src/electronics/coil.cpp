@@ -41,7 +41,7 @@ Destination CoilInductanceTopic(Session& s) {
   const double turns = AskNumber(s, {7, kPromptColumn, "Enter NUMBER OF TURNS of coil: "});
   CloseEntries(s, 8);
   s.PrintAt(10, kPromptColumn, "Inductance is ");
-  PrintAccentMasked(s, "#####,.###", CoilInductanceOf(radius, length, turns));
+  PrintAccentMasked(s, kCoilInductanceMask, CoilInductanceOf(radius, length, turns));
   s.console.PutText(" Microhenries");
   return RecalculateOrMenu(s, Destination::CoilInductance);
 }
@@ -54,7 +54,7 @@ Destination CoilTurnsTopic(Session& s) {
   const double length = AskNumber(s, {8, kPromptColumn, "Enter coil length in inches: "});
   CloseEntries(s, 9);
   s.PrintAt(11, kPromptColumn, "Number of turns required is ");
-  PrintAccentMasked(s, "#####,.#", CoilTurnsFor(inductance, radius, length));
+  PrintAccentMasked(s, kCoilTurnsMask, CoilTurnsFor(inductance, radius, length));
   return RecalculateOrMenu(s, Destination::CoilTurns);
 }
 

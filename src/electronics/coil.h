@@ -2,9 +2,15 @@
 // microhenries: L = N^2 r^2 / (9 r + 10 l), and the same solved for N.
 #pragma once
 
+#include <string_view>
+
 #include "toolkit/session.h"
 
 namespace vlx {
+
+// The masks of the two results.
+inline constexpr std::string_view kCoilInductanceMask = "#####,.###";
+inline constexpr std::string_view kCoilTurnsMask = "#####,.#";
 
 // Inductance in microhenries of a coil of the given turns.
 double CoilInductanceOf(double radius, double length, double turns);

@@ -10,7 +10,6 @@
 namespace vlx {
 namespace {
 
-
 // log10 of a ratio, or NaN for a ratio whose logarithm does not exist.
 double LogOfRatio(double numerator, double denominator) {
   const double ratio = numerator / denominator;
@@ -61,7 +60,7 @@ Destination DecibelTopic(Session& s) {
   BlankBottomBar(s);
   const double decibels = std::get<int>(choice) == 1 ? AskLevelRatio(s) : AskPowerRatio(s);
   s.PrintAt(11, 1, s.rules.single_line);
-  PrintMaskedAt(s, 13, 28, "db Gain or Loss= ###.#", decibels);
+  PrintMaskedAt(s, 13, 28, kDecibelMask, decibels);
   ShowKeyBar(s, kElectronicsResultBar);
   return ElectronicsResultKeys(s, Destination::Decibel, kIgnoreOtherKeys);
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr std::string_view kTitle =
     "                  DESIGN CONSTANT VOLTAGE LOUDSPEAKER CIRCUIT                   ";
 
-bool IsLineVoltage(double volts) { return volts == 25 || volts == 70; }
-
 // Polls for W or Z (either case); Esc abandons the topic; others beep.
 TapMarking AskMarking(Session& s) {
   s.PrintAt(9, 12, "Indicate transformer markings [W] Watts [Z] Impedance in ohms: ");
@@ -30,7 +28,7 @@ TapMarking AskMarking(Session& s) {
 void ShowTap(Session& s, double tap, TapMarking marking) {
   s.PrintAt(11, 1, s.rules.single_line);
   s.PrintAt(13, 22, "Connect all primaries in parallel, using");
-  PrintMaskedAt(s, 14, 22, "common and tap closest to #####,.#", tap);
+  PrintMaskedAt(s, 14, 22, kSpeakerTapMask, tap);
   s.console.PutText(marking == TapMarking::Watts ? " Watts" : " Ohms");
   s.PrintAt(16, 1, s.rules.single_line);
   s.PrintAt(18, 15, "You may increase the volume at a certain speaker by");
@@ -39,6 +37,12 @@ void ShowTap(Session& s, double tap, TapMarking marking) {
 }
 
 }  // namespace
+
+bool LineVoltageAccepted(double line_volts) { return line_volts == 25 || line_volts == 70; }
+
+bool AmplifierPowerAccepted(double watts) { return watts > 0; }
+
+bool SpeakerCountAccepted(double speakers) { return speakers >= 1; }
 
 double SpeakerTap(double line_volts, double amplifier_watts, double speakers, TapMarking marking) {
   const double watts_per_speaker = amplifier_watts / speakers;
@@ -49,12 +53,12 @@ double SpeakerTap(double line_volts, double amplifier_watts, double speakers, Ta
 Destination LoudspeakerTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
   const double line_volts = AskUntil(s, {3, 20, "Enter amplifier output voltage (25 or 70): "},
-                                     IsLineVoltage, Reask::BlankAt(3, 1, 79));
+                                     LineVoltageAccepted, Reask::BlankAt(3, 1, 79));
   const double amplifier_watts =
-      AskUntil(s, {4, 20, "Enter amplifier maximum output power (Watts): "}, Above(0),
+      AskUntil(s, {4, 20, "Enter amplifier maximum output power (Watts): "}, AmplifierPowerAccepted,
                Reask::Blank(55));
   const double speakers = AskUntil(s, {5, 20, "Enter number of speakers to be connected: "},
-                                   AtLeast(1), Reask::Blank(50));
+                                   SpeakerCountAccepted, Reask::Blank(50));
   s.PrintAt(7, 1, s.rules.single_line, Slot::RuleFg, Slot::RuleBg);
   const TapMarking marking = AskMarking(s);
   ShowTap(s, SpeakerTap(line_volts, amplifier_watts, speakers, marking), marking);

@@ -20,11 +20,6 @@ static_assert(kHeadingRow1.size() == 80 && kHeadingRow2.size() == 80);
 constexpr int kPromptColumn = 30;
 constexpr int kResultColumn = 30;
 
-constexpr int kVoltsRow = 10;
-constexpr int kAmpsRow = 12;
-constexpr int kOhmsRow = 14;
-constexpr int kWattsRow = 16;
-
 constexpr std::string_view kVoltsMask = "Volts= ######.####";
 constexpr std::string_view kVoltsFromPowerMask = "Volts= ######.###";
 constexpr std::string_view kAmpsMask = "Amps= #####.####";
@@ -40,27 +35,27 @@ void Assign(double& variable, double result, int row, std::string_view mask, Pri
 }
 
 void ComputeVolts(OhmsLawValues& v, Prints& p) {
-  Assign(v.volts, v.ohms * v.amps, kVoltsRow, kVoltsMask, p);
-  if (v.amps > 0) Assign(v.volts, v.watts / v.amps, kVoltsRow, kVoltsFromPowerMask, p);
-  Assign(v.volts, std::sqrt(v.ohms * v.watts), kVoltsRow, kVoltsMask, p);
+  Assign(v.volts, v.ohms * v.amps, kOhmsLawVoltsRow, kVoltsMask, p);
+  if (v.amps > 0) Assign(v.volts, v.watts / v.amps, kOhmsLawVoltsRow, kVoltsFromPowerMask, p);
+  Assign(v.volts, std::sqrt(v.ohms * v.watts), kOhmsLawVoltsRow, kVoltsMask, p);
 }
 
 void ComputeAmps(OhmsLawValues& v, Prints& p) {
-  if (v.ohms > 0) Assign(v.amps, v.volts / v.ohms, kAmpsRow, kAmpsMask, p);
-  if (v.volts > 0) Assign(v.amps, v.watts / v.volts, kAmpsRow, kAmpsMask, p);
-  if (v.ohms > 0) Assign(v.amps, std::sqrt(v.watts / v.ohms), kAmpsRow, kAmpsMask, p);
+  if (v.ohms > 0) Assign(v.amps, v.volts / v.ohms, kOhmsLawAmpsRow, kAmpsMask, p);
+  if (v.volts > 0) Assign(v.amps, v.watts / v.volts, kOhmsLawAmpsRow, kAmpsMask, p);
+  if (v.ohms > 0) Assign(v.amps, std::sqrt(v.watts / v.ohms), kOhmsLawAmpsRow, kAmpsMask, p);
 }
 
 void ComputeOhms(OhmsLawValues& v, Prints& p) {
-  if (v.amps > 0) Assign(v.ohms, v.volts / v.amps, kOhmsRow, kOhmsMask, p);
-  if (v.amps > 0) Assign(v.ohms, v.watts / (v.amps * v.amps), kOhmsRow, kOhmsMask, p);
-  if (v.watts > 0) Assign(v.ohms, v.volts * v.volts / v.watts, kOhmsRow, kOhmsMask, p);
+  if (v.amps > 0) Assign(v.ohms, v.volts / v.amps, kOhmsLawOhmsRow, kOhmsMask, p);
+  if (v.amps > 0) Assign(v.ohms, v.watts / (v.amps * v.amps), kOhmsLawOhmsRow, kOhmsMask, p);
+  if (v.watts > 0) Assign(v.ohms, v.volts * v.volts / v.watts, kOhmsLawOhmsRow, kOhmsMask, p);
 }
 
 void ComputeWatts(OhmsLawValues& v, Prints& p) {
-  Assign(v.watts, v.amps * v.volts, kWattsRow, kWattsMask, p);
-  if (v.ohms > 0) Assign(v.watts, v.volts * v.volts / v.ohms, kWattsRow, kWattsMask, p);
-  Assign(v.watts, v.ohms * v.amps * v.amps, kWattsRow, kWattsMask, p);
+  Assign(v.watts, v.amps * v.volts, kOhmsLawWattsRow, kWattsMask, p);
+  if (v.ohms > 0) Assign(v.watts, v.volts * v.volts / v.ohms, kOhmsLawWattsRow, kWattsMask, p);
+  Assign(v.watts, v.ohms * v.amps * v.amps, kOhmsLawWattsRow, kWattsMask, p);
 }
 
 using Computation = void (*)(OhmsLawValues&, Prints&);

@@ -18,6 +18,12 @@ struct OhmsLawValues {
   double watts = 0;
 };
 
+// The rows the four results are printed on.
+inline constexpr int kOhmsLawVoltsRow = 10;
+inline constexpr int kOhmsLawAmpsRow = 12;
+inline constexpr int kOhmsLawOhmsRow = 14;
+inline constexpr int kOhmsLawWattsRow = 16;
+
 // One result as printed at column 30: its row, mask and value.
 struct OhmsLawPrint {
   int row;

@@ -31,7 +31,7 @@ Destination ParallelResistorTopic(Session& s) {
     const double resistor = AskNumber(s, {row, 15, ResistorPrompt(k)});
     if (resistor <= 0) break;
     total = k == 1 ? resistor : AddParallel(total, resistor);
-    if (k >= 2) PrintMaskedAt(s, row, 50, "R total= ########.####", total);
+    if (k >= 2) PrintMaskedAt(s, row, 50, kParallelTotalMask, total);
   }
   BlankBottomBar(s);
   ShowKeyBar(s, kElectronicsResultBar);

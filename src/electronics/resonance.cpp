@@ -25,13 +25,17 @@ double ResonantHz(double capacitance_farads, double inductance_henries) {
   return 1 / (std::sqrt(product) * kRoundedTwoPi);
 }
 
+double ResonantHzFromEntries(double capacitance_uf, double inductance_uh) {
+  return ResonantHz(capacitance_uf / kMicro, inductance_uh / kMicro);
+}
+
 Destination ResonanceTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
-  const double capacitance = AskNumber(s, {3, 27, "Enter Capacitance in ufd: "}) / kMicro;
-  const double inductance = AskNumber(s, {4, 27, "Enter Inductance in uH:   "}) / kMicro;
+  const double capacitance_uf = AskNumber(s, {3, 27, "Enter Capacitance in ufd: "});
+  const double inductance_uh = AskNumber(s, {4, 27, "Enter Inductance in uH:   "});
   s.PrintAt(6, 1, s.rules.single_line);
-  const double hz = ResonantHz(capacitance, inductance);
-  PrintMaskedAt(s, 8, 24, "Resonant Frequency= #########,.", hz);
+  const double hz = ResonantHzFromEntries(capacitance_uf, inductance_uh);
+  PrintMaskedAt(s, 8, 24, kResonantHzMask, hz);
   s.console.PutText(" Hz");
   PrintMaskedAt(s, 10, 24, "        or          ######,.###", hz / 1000);
   s.console.PutText(" kHz");

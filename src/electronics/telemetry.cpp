@@ -20,46 +20,7 @@ namespace {
 constexpr std::string_view kTitle = "                       TELEMETRY SIGNAL CONVERSIONS";
 constexpr std::string_view kKnownValuesNote = "ENTER THE KNOWN VALUES OR [ENTER] ONLY IF UNKNOWN";
 constexpr std::string_view kOneValueWarning = "ENTER ONLY ONE VALUE !!";
-constexpr std::string_view kReadingMask = "#####,.##";
 constexpr std::string_view kRangeMask = "###.###";
-
-// One signal type: where it is listed, how it is asked for and how its
-// computed signal is shown.
-struct SignalType {
-  std::string_view selection;
-  int row;
-  int column;
-  TelemetryKind kind;
-  double millivolt_range;          // volts; 0 for the other kinds
-  std::string_view signal_prompt;  // for millivolt signals, the text before the range
-  std::string_view max_scale_mask;
-  std::string_view result_text;
-  std::string_view result_mask;
-  std::string_view result_unit;
-};
-
-constexpr std::array<SignalType, 7> kSignalTypes = {{
-    {"1) 3-12 Second signal", 4, 1, TelemetryKind::Seconds3To12, 0,
-     "Enter the time the signal is on (3-12 Seconds): ", "#####,.## Max",
-     "The time signal is ON should be ", "##.##", " Seconds"},
-    {"2) O-13.33 Second signal", 5, 1, TelemetryKind::Seconds0To13, 0,
-     "Enter the time the signal is on (13.33 Sec. max): ", "#####,.## Max",
-     "The time the signal is ON should be ", "##.##", " Seconds"},
-    {"3) 4-2O MA signal", 6, 1, TelemetryKind::Milliamps4To20, 0,
-     "Enter signal current in MA (4-2O): ", "#####,.## Max", "Signal current is ", "##.##",
-     " Milliamps"},
-    {"4) 1-5 Volt signal", 7, 1, TelemetryKind::Volts1To5, 0,
-     "Enter signal voltage (1-5): ", "#####,.##", "The signal voltage is ", "##.##", " Volts"},
-    {"5) O-5O Millivolts", 4, 40, TelemetryKind::Millivolts, 0.05,
-     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
-     "###.###", " Volts"},
-    {"6) O-1OO Millivolts", 5, 40, TelemetryKind::Millivolts, 0.1,
-     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
-     "###.###", " Volts"},
-    {"7) 0-2OO Millivolts", 6, 40, TelemetryKind::Millivolts, 0.2,
-     "Enter signal voltage reading (O-", "#####,.## Max", "The signal voltage should be ",
-     "###.###", " Volts"},
-}};
 
 // The prompt for the signal value; a millivolt signal names its range.
 std::string SignalPrompt(const SignalType& type) {
@@ -112,12 +73,12 @@ void PrintResultLine(Session& s, std::string_view before, std::string_view mask,
 // neither is known.
 void ShowComputedValue(Session& s, const SignalType& type, double max_scale, double signal,
                        double reading) {
-  if (reading > 0) {
+  if (TelemetryValueKnown(reading)) {
     PrintResultLine(s, type.result_text, type.result_mask,
                     SignalFromReading(type.kind, max_scale, reading, type.millivolt_range),
                     type.result_unit);
-  } else if (signal > 0) {
-    PrintResultLine(s, "The meter reading should be ", kReadingMask,
+  } else if (TelemetryValueKnown(signal)) {
+    PrintResultLine(s, "The meter reading should be ", kTelemetryReadingMask,
                     ReadingFromSignal(type.kind, max_scale, signal, type.millivolt_range),
                     " Units");
   }
@@ -135,7 +96,7 @@ void Convert(Session& s, const SignalType& type, double max_scale) {
     DrawnPlaces taken;
     const double signal = AskNumber(s, {18, 20, signal_prompt}, taken);
     const double reading = AskNumber(s, {20, 20, reading_prompt}, taken);
-    if (!(signal > 0 && reading > 0)) {
+    if (!(TelemetryValueKnown(signal) && TelemetryValueKnown(reading))) {
       ShowComputedValue(s, type, max_scale, signal, reading);
       return;
     }

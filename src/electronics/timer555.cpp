@@ -27,11 +27,6 @@ constexpr ChoiceScreen kEntryScreen = {
     .key_bar = kTimer555ModeBar,
 };
 
-constexpr double kMinimumDelaySeconds = 0.001;
-constexpr double kMinimumCapacitanceUf = 0.001;
-constexpr double kMaximumFrequencyHz = 200000;
-constexpr double kMinimumCapacitanceF = 0.000000001;
-
 // The heading of a calculation on row 8, underlined on row 9; the cursor
 // goes on to row 10.
 void PrintCalculationHeading(Session& s, std::string_view heading) {
@@ -68,14 +63,14 @@ Destination AnswerResultQuestion(Session& s, const TimerDiagramValues& values) {
 Destination RunMonostable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Monostable};
   PrintCalculationHeading(s, "555 TIMER-MONOSTABLE OPERATION");
-  values.delay_seconds = AskBelow(
-      s, 15, "Enter time delay in seconds (Must be = > .001): ", AtLeast(kMinimumDelaySeconds));
+  values.delay_seconds =
+      AskBelow(s, 15, "Enter time delay in seconds (Must be = > .001): ", MonostableDelayAccepted);
   values.capacitance_uf = AskBelow(
       s, 15,
-      "Enter test value of capacitance (ufd) (Must be = > .001): ", AtLeast(kMinimumCapacitanceUf));
+      "Enter test value of capacitance (ufd) (Must be = > .001): ", MonostableCapacitanceAccepted);
   values.resistance_k = MonostableResistanceK(values.delay_seconds, values.capacitance_uf);
   PrintResultRule(s);
-  PrintMaskedAt(s, s.console.CursorRow(), 33, "R=########.###", values.resistance_k);
+  PrintMaskedAt(s, s.console.CursorRow(), 33, kMonostableResistanceMask, values.resistance_k);
   s.console.PutText(" K \xEA");
   s.console.EndLine();
   BlankBottomBar(s);
@@ -87,29 +82,25 @@ Destination RunMonostable(Session& s) {
 Destination RunAstable(Session& s) {
   TimerDiagramValues values{.mode = TimerMode::Astable};
   PrintCalculationHeading(s, "555 TIMER - ASTABLE OPERATION");
-  // A frequency of 0 or below has no design: it is refused like one too high.
-  const double frequency =
-      AskBelow(s, 12, "Enter output frequency desired (Hz) (Must be = < 200,000): ", [](double f) {
-        return f > 0 && f <= kMaximumFrequencyHz;
-      });
-  const double duty_fraction = AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ",
-                                        [](double percent) { return percent / 100 > 0.5; }) /
-                               100;
+  const double frequency = AskBelow(
+      s, 12,
+      "Enter output frequency desired (Hz) (Must be = < 200,000): ", AstableFrequencyAccepted);
+  const double duty_percent =
+      AskBelow(s, 12, "Enter percent duty cycle (Must be > 50%): ", AstableDutyAccepted);
   values.capacitance_uf = AskBelow(
-      s, 12, "Enter value of capacitance to try (ufd) (Must be = > .001): ", [](double uf) {
-        return 0.000001 * uf >= kMinimumCapacitanceF;
-      });
+      s, 12,
+      "Enter value of capacitance to try (ufd) (Must be = > .001): ", AstableCapacitanceAccepted);
   const AstableDesign design =
-      DesignAstable(frequency, duty_fraction, 0.000001 * values.capacitance_uf);
+      DesignAstableFromEntries(frequency, duty_percent, values.capacitance_uf);
   values.ra_k = design.ra_k;
   values.rb_k = design.rb_k;
   values.frequency_hz = design.frequency_hz;
   values.duty_percent = design.duty_percent;
   PrintResultRule(s);
-  PrintMaskedAt(s, s.console.CursorRow(), 30, "RA= ########.####", values.ra_k);
+  PrintMaskedAt(s, s.console.CursorRow(), 30, kAstableRaMask, values.ra_k);
   s.console.PutText(" K Ohms");
   s.console.EndLine();
-  PrintMaskedAt(s, s.console.CursorRow(), 30, "RB= ########.####", values.rb_k);
+  PrintMaskedAt(s, s.console.CursorRow(), 30, kAstableRbMask, values.rb_k);
   s.console.PutText(" K Ohms");
   BlankBottomBar(s);
   ShowKeyBar(s, kAstableAgainBar);

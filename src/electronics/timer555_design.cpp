@@ -15,7 +15,29 @@ namespace {
 // gives 0.15 here, 0.14 there).
 double KilohmsToHundredths(double ohms) { return std::floor(100 * ohms / 1000 + 0.5) / 100; }
 
+// The duty cycle as typed, in percent, as the fraction the design uses.
+double DutyFraction(double duty_percent) { return duty_percent / 100; }
+
+// Microfarads as typed, in farads.
+double Farads(double capacitance_uf) { return 0.000001 * capacitance_uf; }
+
 }  // namespace
+
+bool MonostableDelayAccepted(double delay_seconds) { return delay_seconds >= kMinimumDelaySeconds; }
+
+bool MonostableCapacitanceAccepted(double capacitance_uf) {
+  return capacitance_uf >= kMinimumCapacitanceUf;
+}
+
+bool AstableFrequencyAccepted(double frequency_hz) {
+  return frequency_hz > 0 && frequency_hz <= kMaximumFrequencyHz;
+}
+
+bool AstableDutyAccepted(double duty_percent) { return DutyFraction(duty_percent) > 0.5; }
+
+bool AstableCapacitanceAccepted(double capacitance_uf) {
+  return Farads(capacitance_uf) >= kMinimumCapacitanceF;
+}
 
 double MonostableResistanceK(double delay_seconds, double capacitance_uf) {
   return RoundHalfUp(delay_seconds * 1000 / (capacitance_uf * 1.1), 2);
@@ -32,6 +54,23 @@ AstableDesign DesignAstable(double frequency_hz, double duty_fraction, double ca
   design.rb_k = KilohmsToHundredths(rb);
   design.duty_percent = 100 * duty_fraction;
   return design;
+}
+
+AstableDesign DesignAstableFromEntries(double frequency_hz, double duty_percent,
+                                       double capacitance_uf) {
+  return DesignAstable(frequency_hz, DutyFraction(duty_percent), Farads(capacitance_uf));
+}
+
+double MonostableDelaySeconds(double r_ohms, double c_farads) { return 1.1 * r_ohms * c_farads; }
+
+AstableTiming AstableTimingOf(double ra_ohms, double rb_ohms, double c_farads) {
+  constexpr double ln2 = std::numbers::ln2;
+  AstableTiming timing;
+  timing.high_seconds = ln2 * (ra_ohms + rb_ohms) * c_farads;
+  timing.low_seconds = ln2 * rb_ohms * c_farads;
+  timing.frequency_hz = 1 / (ln2 * (ra_ohms + 2 * rb_ohms) * c_farads);
+  timing.duty_percent = 100 * (ra_ohms + rb_ohms) / (ra_ohms + 2 * rb_ohms);
+  return timing;
 }
 
 }  // namespace vlx

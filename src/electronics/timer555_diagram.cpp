@@ -133,12 +133,15 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
 
 }  // namespace
 
-void ShowTimerDiagram(Session& s, const TimerDiagramValues& values) {
+void DrawTimerDiagram(Session& s, const TimerDiagramValues& values) {
   const VariantSet variant = values.mode == TimerMode::Astable ? kAstable : kMonostable;
   const auto numbers = TimerValues(values);
   s.console.ClearScreen();
-  GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, kDiagram, variant, numbers);
+  DrawDiagram(s, kDiagram, variant, numbers);
+}
+
+void ShowTimerDiagram(Session& s, const TimerDiagramValues& values) {
+  DrawTimerDiagram(s, values);
   CloseDiagram(s);
 }
 

@@ -20,6 +20,8 @@ struct TimerDiagramValues {
   double duty_percent = 0;   // astable
 };
 
+// The drawing on the graphics screen, as the topic shows it.
+void DrawTimerDiagram(Session& s, const TimerDiagramValues& values);
 // Shows the drawing on the graphics screen until a key is pressed, then
 // the cleared text screen in TextFg on TextBg.
 void ShowTimerDiagram(Session& s, const TimerDiagramValues& values);

@@ -62,11 +62,15 @@ constexpr auto kTransformerLeadDiagram = JoinSteps(
 
 }  // namespace
 
-Destination TransformerLeadsTopic(Session& s) {
+void DrawTransformerLeads(Session& s) {
   GraphicsScreen& screen = EnterGraphics(s);
   PlayDiagram(s, screen, kTransformerLeadDiagram);
   s.console.MoveCursor(25, 79);
   s.console.SetCursorVisible(false);
+}
+
+Destination TransformerLeadsTopic(Session& s) {
+  DrawTransformerLeads(s);
   CloseDiagram(s);
   return Destination::ElectronicsMenu;
 }

@@ -6,6 +6,9 @@
 
 namespace vlx {
 
+// The picture on the graphics screen, as the topic shows it.
+void DrawTransformerLeads(Session& s);
+
 // Electronics item L: the picture on the graphics screen until any key,
 // then the electronics menu.
 Destination TransformerLeadsTopic(Session& s);

@@ -88,8 +88,8 @@ Destination VoltageDividerTopic(Session& s) {
   PrintMaskedAt(s, 3, 56, "#####,.# VOLTS", supply);
   PrintMaskedAt(s, 8, 56, "#####,.# VOLTS", tap);
   const DividerResistors r = SizeDivider(supply, tap, load);
-  PrintMaskedAt(s, 5, 21, "##########,.## OHMS", r.upper_ohms);
-  PrintMaskedAt(s, 10, 21, "##########,.## OHMS", r.lower_ohms);
+  PrintMaskedAt(s, 5, 21, kDividerResistanceMask, r.upper_ohms);
+  PrintMaskedAt(s, 10, 21, kDividerResistanceMask, r.lower_ohms);
   return RecalculateOrMenu(s, Destination::VoltageDivider);
 }
 

@@ -33,10 +33,10 @@ struct FullScaleCurrent {
 };
 
 constexpr std::array<FullScaleCurrent, 2> kFullScaleCurrents = {{
-    {"Enter full-scale MA of meter you are using: ", 1000},
+    {"Enter full-scale MA of meter you are using: ", kMilliampsInAnAmp},
     {"Enter full-scale \xE6"
      "A of meter you are using: ",
-     1000000},
+     kMicroampsInAnAmp},
 }};
 
 // Prints the prompt (row 0: the cursor's row) and reads a plain line, ended.
@@ -67,10 +67,9 @@ Destination VoltmeterMultiplierTopic(Session& s) {
 
   s.console.EndLine();
   s.console.EndLine();
-  s.PrintAt(s.console.CursorRow(), 20,
-            FormatWithMask("Multiplier resistor must be #########",
-                           MultiplierResistance(volts, amps, meter_ohms)) +
-                " Ohms");
+  s.PrintAt(
+      s.console.CursorRow(), 20,
+      FormatWithMask(kMultiplierMask, MultiplierResistance(volts, amps, meter_ohms)) + " Ohms");
   s.console.EndLine();
   BlankBottomBar(s);
   ShowKeyBar(s, kVoltmeterContinueBar);

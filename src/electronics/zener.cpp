@@ -44,9 +44,11 @@ ZenerEntries AskEntries(Session& s, DrawnPlaces& taken) {
   s.console.EndLine();
   e.vin_max = AskNumber(s, {0, 1, kVinMaxPrompt}, taken);
   s.console.EndLine();
-  e.load_min_a = AskNumber(s, {0, 1, "Enter Minimum load current (in Ma.): "}, taken) * 0.001;
+  e.load_min_a =
+      AmpsFromMilliamps(AskNumber(s, {0, 1, "Enter Minimum load current (in Ma.): "}, taken));
   s.console.EndLine();
-  e.load_max_a = AskNumber(s, {0, 1, "Enter Maximum load current (in Ma.): "}, taken) * 0.001;
+  e.load_max_a =
+      AmpsFromMilliamps(AskNumber(s, {0, 1, "Enter Maximum load current (in Ma.): "}, taken));
   s.console.EndLine();
   e.zener_volts = AskNumber(s, {0, 1, "Enter voltage rating of zener diode: "}, taken);
   return e;
@@ -75,17 +77,12 @@ void PrintLine(Session& s, std::string_view text) {
 // The results between two double rules, on the rows below the last entry.
 void ShowDesign(Session& s, const ZenerDesign& design) {
   PrintLine(s, s.rules.double_line);
-  PrintLine(s, FormatWithMask("Required series resistance is ########", design.series_ohms) +
-                   " \xEA");
+  PrintLine(s, FormatWithMask(kZenerSeriesMask, design.series_ohms) + " \xEA");
   s.console.EndLine();
-  PrintLine(s, FormatWithMask("Minimum power rating for zener diode is ####.####",
-                              design.zener_watts) +
-                   " Watts");
+  PrintLine(s, FormatWithMask(kZenerWattsMask, design.zener_watts) + " Watts");
   if (design.no_load_watts) {
     s.console.EndLine();
-    PrintLine(s, FormatWithMask("Minimum no load power rating for zener diode is ####.####",
-                                *design.no_load_watts) +
-                     " Watts");
+    PrintLine(s, FormatWithMask(kZenerNoLoadWattsMask, *design.no_load_watts) + " Watts");
   }
   PrintLine(s, s.rules.double_line);
 }

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "toolkit/session.h"
 
 namespace vlx {
+
+// The load currents are typed in milliamperes.
+inline double AmpsFromMilliamps(double milliamps) { return milliamps * 0.001; }
 
 struct ZenerEntries {
   double vin_min = 0;
@@ -16,6 +20,13 @@ struct ZenerEntries {
   double load_max_a = 0;  // amperes
   double zener_volts = 0;
 };
+
+// The result lines.
+inline constexpr std::string_view kZenerSeriesMask = "Required series resistance is ########";
+inline constexpr std::string_view kZenerWattsMask =
+    "Minimum power rating for zener diode is ####.####";
+inline constexpr std::string_view kZenerNoLoadWattsMask =
+    "Minimum no load power rating for zener diode is ####.####";
 
 struct ZenerDesign {
   double series_ohms = 0;                // tenths of an ohm

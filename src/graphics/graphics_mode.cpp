@@ -41,10 +41,15 @@ void CloseDiagram(Session& s) {
   s.Use(Slot::TextFg, Slot::TextBg);
 }
 
+void DrawDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,
+                 const LabelValues& values) {
+  GraphicsScreen& screen = EnterGraphics(s);
+  PlayDiagram(s, screen, steps, variant, values);
+}
+
 Destination ShowDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,
                         Destination next) {
-  GraphicsScreen& screen = EnterGraphics(s);
-  PlayDiagram(s, screen, steps, variant);
+  DrawDiagram(s, steps, variant);
   CloseDiagram(s);
   return next;
 }

@@ -23,6 +23,10 @@ void PlayDiagram(Session& s, GraphicsScreen& screen, std::span<const VariantStep
                  VariantSet variant, const LabelValues& values = {});
 // Waits for any key (thrown away), leaves graphics and sets TextFg on TextBg.
 void CloseDiagram(Session& s);
+// Enters graphics and plays the steps of variant: the picture a diagram
+// screen shows while it waits for its key.
+void DrawDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,
+                 const LabelValues& values = {});
 // A whole diagram screen, one variant of a picture: enter, play its steps,
 // close; then go to next.
 Destination ShowDiagram(Session& s, std::span<const VariantStep> steps, VariantSet variant,

@@ -1,0 +1,32 @@
+// One calculation's answer: each result in SI units and as the screen
+// shows it, with the nearest standard values of every resistance.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/calculator.h"
+#include "commands/standard_values.h"
+
+namespace vlx {
+
+struct AnsweredResult {
+  const Result* result;
+  std::optional<double> si_value;  // none where the screen shows "undefined"
+  std::string shown;
+  // For a resistance above zero: the nearest value of each series, in kESeries order.
+  std::vector<StandardValue> nearest;
+  std::optional<std::string> text_value = std::nullopt;  // a result in words, as a wire size
+};
+
+struct CalcAnswer {
+  const Calculator* calculator;
+  std::vector<std::pair<std::string, std::vector<double>>> inputs;  // SI
+  std::vector<AnsweredResult> results;
+};
+
+CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
+                  const std::vector<Computed>& computed);
+
+}  // namespace vlx

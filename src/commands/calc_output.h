@@ -1,0 +1,23 @@
+// What voltarix calc prints: an answer or the list of calculators, as
+// text for a person or as JSON for a program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commands/calc_answer.h"
+
+namespace vlx {
+
+// One line per result: "name: value unit", the value as the screen shows
+// it; a resistance goes on with its nearest E12, E24 and E96 values and
+// their error in percent.
+std::string AnswerText(const CalcAnswer& answer);
+// {"calculator", "inputs", "results", "shown", "nearest"}.
+std::string AnswerJson(const CalcAnswer& answer);
+
+// Every calculator: name, title, menu and item, parameters and results.
+std::string ListText(const std::vector<Calculator>& calculators);
+std::string ListJson(const std::vector<Calculator>& calculators);
+
+}  // namespace vlx

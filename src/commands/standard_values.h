@@ -1,0 +1,26 @@
+// The preferred resistor values of the E12, E24 and E96 series, and the
+// member of a series nearest to a computed resistance.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vlx {
+
+enum class ESeries { E12, E24, E96 };
+
+inline constexpr std::array<ESeries, 3> kESeries = {ESeries::E12, ESeries::E24, ESeries::E96};
+
+std::string_view SeriesName(ESeries series);
+
+struct StandardValue {
+  double ohms;
+  double error_percent;  // (standard - wanted) / wanted, in percent
+};
+
+// The series value nearest to ohms by ratio (the distance of their
+// logarithms), across decades: 96 ohms is nearest 100 in E12. ohms must
+// be positive and finite.
+StandardValue NearestStandardValue(ESeries series, double ohms);
+
+}  // namespace vlx

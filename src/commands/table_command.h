@@ -1,0 +1,14 @@
+// `voltarix table NAME [--csv | --json]` and `voltarix table --list`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commands/command_result.h"
+
+namespace vlx {
+
+// Runs the command on the arguments after "table".
+CommandResult RunTableCommand(const std::vector<std::string>& args);
+
+}  // namespace vlx
