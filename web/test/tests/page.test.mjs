@@ -1,5 +1,6 @@
-// The page as a person meets it: the title screens, the start again after
-// the end, the keyboard's real key events and the row of on-screen keys.
+// The page as a person and a script meet it: served from one place, the
+// title screens, type()'s refusals and queue, the start again after the
+// end, real key events, a phone's keyboard and the row of on-screen keys.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeDump } from '../lib/native.mjs';

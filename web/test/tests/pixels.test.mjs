@@ -1,6 +1,7 @@
 // What the canvas really shows: the cells in the colours of the screen's
-// model, the surface's pixels exactly, blinking text that comes and goes,
-// and the 4:3 shape at any window size.
+// model with every glyph's ink inside its cell, the cursor, line and block
+// characters that join at any zoom, the surface's pixels exactly, blinking
+// text that comes and goes, and the 4:3 shape in any window.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
