@@ -5,9 +5,8 @@
 import { readdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
+import { inspect, parseArgs } from 'node:util';
 import { run } from 'node:test';
-import { spec } from 'node:test/reporters';
 import { startStaticServer } from './lib/static-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -28,14 +27,28 @@ const files = positionals.length > 0
 const server = await startStaticServer(resolve(values.site));
 process.env.VLX_WEB_URL = server.url;
 process.env.VLX_NATIVE = resolve(values.native);
-let failed = false;
+// Each test and group as it ends, a failure with its reason; the tests'
+// own output as it comes.
+const counts = { pass: 0, fail: 0 };
 try {
-  const stream = run({ files, concurrency: 2 });
-  stream.on('test:fail', () => { failed = true; });
-  await new Promise((done, fail) => {
-    stream.compose(spec).on('end', done).on('error', fail).pipe(process.stdout);
-  });
+  for await (const { type, data } of run({ files, concurrency: 2 })) {
+    const indent = '  '.repeat(data?.nesting ?? 0);
+    if (type === 'test:pass' || type === 'test:fail') {
+      const passed = type === 'test:pass';
+      const leaf = data.details?.type !== 'suite';
+      if (leaf) ++counts[passed ? 'pass' : 'fail'];
+      const ms = Math.round(data.details?.duration_ms ?? 0);
+      console.log(`${indent}${passed ? 'ok' : 'FAILED'} ${data.name} (${ms} ms)`);
+      const error = data.details?.error;
+      if (!passed && leaf && error) {
+        console.log(inspect(error.cause ?? error).replace(/^/gm, `${indent}    `));
+      }
+    } else if (type === 'test:stdout' || type === 'test:stderr') {
+      process[type === 'test:stdout' ? 'stdout' : 'stderr'].write(data.message);
+    }
+  }
 } finally {
   await server.stop();
 }
-process.exitCode = failed ? 1 : 0;
+console.log(`${counts.pass} passed, ${counts.fail} failed`);
+process.exitCode = counts.fail > 0 || counts.pass === 0 ? 1 : 0;
