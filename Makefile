@@ -61,3 +61,18 @@ web-serve: web
 
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)
+
+# The browser tests and the page's benchmark, in the machine's Chromium
+# (tools under web/test/, installed from its lock file without scripts).
+WEB_TEST := web/test
+.PHONY: web-test web-bench
+
+$(WEB_TEST)/node_modules/.package-lock.json: $(WEB_TEST)/package.json $(WEB_TEST)/package-lock.json
+	./tools/install-deps.sh --web
+	cd $(WEB_TEST) && npm ci --ignore-scripts --no-audit --no-fund
+
+web-test: web program $(WEB_TEST)/node_modules/.package-lock.json
+	node $(WEB_TEST)/run-tests.mjs --site $(WEB_BUILD) --native $(BUILD)/voltarix
+
+web-bench: web $(WEB_TEST)/node_modules/.package-lock.json
+	node $(WEB_TEST)/bench.mjs --site $(WEB_BUILD)

@@ -14,7 +14,11 @@ web_packages=(emscripten chromium)
 for flag in "$@"; do
   case "$flag" in
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
-    --web) packages+=("${web_packages[@]}") ;;
+    --web)
+      packages+=("${web_packages[@]}")
+      # Node.js comes with emscripten; Debian's npm, which installs the browser
+      # tests' tools, only where no npm is on PATH (another Node.js has its own).
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "usage: install-deps.sh [--fuzz] [--web]" >&2; exit 2 ;;
   esac
 done

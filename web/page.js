@@ -238,13 +238,15 @@
   function beep() {
     const sound = audioContext();
     if (!sound) return;
-    const start = Math.max(sound.currentTime, toneFreeAt);
     const tone = sound.createOscillator();
     const volume = sound.createGain();
     tone.type = 'square';
     tone.frequency.value = BEEP_HZ;
     volume.gain.value = 0.1;
     tone.connect(volume).connect(sound.destination);
+    // The clock is read at the last moment: a new context's clock starts while
+    // the nodes are made, and a start already past would cut the tone short.
+    const start = Math.max(sound.currentTime, toneFreeAt);
     tone.start(start);
     tone.stop(start + BEEP_SECONDS);
     toneFreeAt = start + BEEP_SECONDS;
@@ -262,11 +264,13 @@
       return null;  // storage turned off: as if no file were there
     }
   }
+  // Whether the text was stored.
   function storeColorFile(text) {
     try {
       localStorage.setItem(COLOR_FILE_KEY, text);
+      return true;
     } catch (e) {
-      // Storage turned off or full: the scheme lasts until the page closes.
+      return false;  // storage turned off or full: the scheme lasts until the page closes
     }
   }
 

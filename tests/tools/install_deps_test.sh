@@ -74,9 +74,13 @@ run 1000 "tmux unknown"
 grep -q "apt-get install tmux" "$work/out" || fail "no sudo: no advice in $(cat "$work/out")"
 [ -z "$log" ] || fail "no sudo: calls $log"
 
-# The options add their packages, together or apart.
+# The options add their packages, together or apart; npm only where none is on PATH.
 flags=(--web)
-run 0 "emscripten unknown" "chromium unknown" "clang unknown"
+run 0 "emscripten unknown" "chromium unknown" "npm unknown"
+grep -qx "apt-get install -y -qq emscripten chromium npm" <<<"$log" || fail "--web, no npm: $log"
+printf '#!/bin/bash\n' >"$bin/npm"
+chmod +x "$bin/npm"
+run 0 "emscripten unknown" "chromium unknown" "clang unknown" "npm unknown"
 grep -qx "apt-get install -y -qq emscripten chromium" <<<"$log" || fail "--web: $log"
 flags=(--fuzz --web)
 run 0 "emscripten unknown" "clang unknown"

@@ -34,8 +34,9 @@ EM_JS(int, js_stored_color_file, (std::uint8_t* buffer, int capacity), {
   for (let i = 0; i < text.length && i < capacity; ++i) HEAPU8[buffer + i] = text.charCodeAt(i);
   return text.length;
 });
-EM_JS(void, js_store_color_file, (const std::uint8_t* bytes, int length), {
-  Module.page.storeColorFile(String.fromCharCode.apply(null, HEAPU8.subarray(bytes, bytes + length)));
+EM_JS(int, js_store_color_file, (const std::uint8_t* bytes, int length), {
+  const text = String.fromCharCode.apply(null, HEAPU8.subarray(bytes, bytes + length));
+  return Module.page.storeColorFile(text) ? 1 : 0;
 });
 
 // More than the program ever reads of its colour file.
@@ -68,9 +69,9 @@ std::optional<std::string> StoredColorFile() {
   return std::string(buffer.begin(), buffer.begin() + std::min(length, kColorFileCapacity));
 }
 
-void StoreColorFile(std::string_view bytes) {
-  js_store_color_file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                      static_cast<int>(bytes.size()));
+bool StoreColorFile(std::string_view bytes) {
+  return js_store_color_file(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                             static_cast<int>(bytes.size())) != 0;
 }
 
 }  // namespace vlx::page

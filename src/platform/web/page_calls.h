@@ -29,7 +29,8 @@ void AwaitKey();
 void KeyQueued();
 // The colour file's bytes as stored by the page, or nothing.
 std::optional<std::string> StoredColorFile();
-// Keeps the colour file's bytes in the page's storage.
-void StoreColorFile(std::string_view bytes);
+// Keeps the colour file's bytes in the page's storage; false when the
+// storage refuses them (turned off, or full).
+bool StoreColorFile(std::string_view bytes);
 
 }  // namespace vlx::page

@@ -25,7 +25,9 @@ constexpr std::size_t kColorFileLimit = 4096;
 
 // The colour file lives in the page's storage; the program reads and
 // writes its usual file, which is filled from the storage when a run
-// starts and copied back whenever it has changed.
+// starts and copied back whenever it has changed. A copy the storage
+// refuses is a write that failed: one beep, as for a file that cannot be
+// written, and the colours last for the run.
 class StoredColorFile {
  public:
   void Load() {
@@ -34,11 +36,12 @@ class StoredColorFile {
     std::error_code ignored;
     if (!stored_ || !ReplaceRegularFile(path, *stored_)) std::filesystem::remove(path, ignored);
   }
-  void StoreIfChanged() {
+  // False when a change could not be stored.
+  bool StoreIfChanged() {
     const auto now = ReadRegularFile(std::filesystem::path(kColorFileName), kColorFileLimit);
-    if (!now || now == stored_) return;
-    page::StoreColorFile(*now);
+    if (!now || now == stored_) return true;
     stored_ = now;
+    return page::StoreColorFile(*now);
   }
 
  private:
@@ -48,7 +51,9 @@ class StoredColorFile {
 // What the runs share; the exported functions see it.
 struct PageRun {
   StoredColorFile color_file;
-  WebPlatform front_end{[this] { color_file.StoreIfChanged(); }};
+  WebPlatform front_end{[this] {
+    if (!color_file.StoreIfChanged()) front_end.speaker.Beep();
+  }};
   std::optional<Session> session;
   bool ended = false;
   double started_ms = 0;

@@ -1,0 +1,241 @@
+// The page as a person and a script meet it: served from one place, the
+// title screens, type()'s refusals and queue, the start again after the
+// end, real key events, a phone's keyboard and the row of on-screen keys.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { nativeDump } from '../lib/native.mjs';
+import { screenOf, siteUrl, typeKeys } from '../lib/page.mjs';
+import { assertSameScreen } from '../lib/screen-difference.mjs';
+import { sharedBrowser } from '../lib/shared-browser.mjs';
+
+const browser = sharedBrowser();
+const { withProgram } = browser;
+
+async function assertSameAsNative(page, keys) {
+  const [{ dump }, shown] = await Promise.all([nativeDump(keys), screenOf(page)]);
+  assertSameScreen(dump, shown, `after ${keys}`);
+}
+
+// Takes whatever the page has been given so far: an empty script resolves
+// once the program waits for a key with none queued.
+const settle = (page) => typeKeys(page, '');
+
+describe('a static page', () => {
+  test('everything comes from the page\'s own server, and all of it is there', async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      const asked = [];
+      page.on('response', (response) => asked.push({ url: response.url(), status: response.status() }));
+      page.on('requestfailed', (request) => asked.push({ url: request.url(), status: 'failed' }));
+      await page.goto(siteUrl('?skip-intro'));
+      await page.evaluate(() => window.voltarix.ready);
+      await typeKeys(page, '<Esc>JxH12<Enter>');
+      const origin = new URL(siteUrl('')).origin;
+      const elsewhere = asked.filter(({ url }) => new URL(url).origin !== origin);
+      assert.deepEqual(elsewhere, []);
+      // The browser's own guess at an icon aside.
+      const missing = asked.filter(({ url, status }) =>
+        !url.endsWith('/favicon.ico') && !(status >= 200 && status < 400));
+      assert.deepEqual(missing, []);
+      assert.ok(asked.some(({ url }) => url.endsWith('.wasm')), JSON.stringify(asked));
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the title screens', () => {
+  test('without ?skip-intro the logo comes first and the notice after three seconds', async () => {
+    const context = await browser.newContext();
+    try {
+      const page = await context.newPage();
+      const loaded = Date.now();
+      await page.goto(siteUrl(''));
+      await page.waitForFunction(() => window.voltarix !== undefined);
+      let ready = false;
+      page.evaluate(() => window.voltarix.ready).then(() => { ready = true; }, () => {});
+      const first = await screenOf(page);
+      assert.match(first.text[16], /Calculations, Tables, and Graphic Drawings/);
+      await page.waitForFunction(() => window.voltarix.screen().text[0].startsWith('VOLTARIX'),
+        null, { timeout: 8000, polling: 50 });
+      const noticeAfter = Date.now() - loaded;
+      assert.ok(noticeAfter >= 3000, `the notice came after ${noticeAfter} ms`);
+      assert.match((await screenOf(page)).text[2], /Please wait/);
+      assert.equal(ready, false, 'ready before the program waits for a key');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('type()', () => {
+  for (const keys of ['<Nope>', 'H1<F13>', '<#256>', 'abc<']) {
+    test(`refuses ${keys} with a message and types none of it`, async () => {
+      await withProgram({}, async (page) => {
+        const refusal = await page.evaluate((script) => window.voltarix.type(script).then(
+          () => null, (error) => String(error?.message ?? error)), keys);
+        assert.ok(refusal, 'accepted');
+        assert.match(refusal, /\S/);
+        await settle(page);
+        await assertSameAsNative(page, '');
+      });
+    });
+  }
+
+  test('calls made before the program is done queue their keys in order', async () => {
+    await withProgram({}, async (page) => {
+      await page.evaluate(() => Promise.all(['H1', '2<Enter>3', '<Enter><Enter>']
+        .map((part) => window.voltarix.type(part))));
+      await assertSameAsNative(page, 'H12<Enter>3<Enter><Enter>');
+    });
+  });
+});
+
+describe('the end', () => {
+  test('after the exit prompt, the final screen, then any key starts again', async () => {
+    await withProgram({}, async (page) => {
+      await typeKeys(page, '0S<Enter>');
+      const end = await screenOf(page);
+      assert.equal(end.ended, true);
+      const { dump: nativeEnd } = await nativeDump('0S<Enter>');
+      assert.deepEqual(end.text, nativeEnd.text);
+      await typeKeys(page, 'x');
+      const again = await screenOf(page);
+      assert.equal(again.ended, false);
+      const { dump: menu } = await nativeDump('');
+      assert.deepEqual(again.text, menu.text);
+      await typeKeys(page, '<Esc>');
+      assert.deepEqual((await screenOf(page)).text, (await nativeDump('<Esc>')).dump.text);
+    });
+  });
+});
+
+describe('real key events', () => {
+  // Keys pressed in the browser, and the same keys in the headless notation.
+  const kPresses = [
+    [['Escape'], '<Esc>'],
+    [['Escape', 'Escape'], '<Esc><Esc>'],
+    [['s', 'F2'], 's<F2>'],
+    [['S', 'F3', 'Escape'], 'S<F3><Esc>'],
+    [['E', '1', '5', '7', 'Backspace', '0', 'Enter', '1', 'ArrowLeft', '1', '0', 'Enter', '1',
+      'Enter'], 'E157<BS>0<Enter>1<Left>10<Enter>1<Enter>'],
+    [['R', 'x', '8', '0', 'F1', 'Enter'], 'Rx80<F1><Enter>'],
+    [['H', '1', '.', '5', 'ArrowUp', 'ArrowDown', 'ArrowRight', 'Enter'], 'H1.5<Up><Down><Right><Enter>'],
+    [['H', '2', 'Tab', 'Enter'], 'H2<Tab><Enter>'],
+    [['A', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete'], 'A<Home><End><PgUp><PgDn><Ins><Del>'],
+    [['F1', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'], '<F1><F4><F6><F7><F8><F9><F10><F11><F12>'],
+  ];
+  for (const [presses, keys] of kPresses) {
+    test(`${presses.join(' ')} act as ${keys}`, async () => {
+      await withProgram({}, async (page) => {
+        for (const key of presses) await page.keyboard.press(key);
+        await settle(page);
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
+
+  // Dispatched by hand, as no browser would act on a synthetic event:
+  // whether the page took the key from the browser.
+  const kBrowserKeeps = [
+    ['F5', {}],
+    ['r', { ctrlKey: true }],
+    ['F4', { altKey: true }],
+    ['ArrowLeft', { altKey: true }],
+  ];
+  const kPageTakes = [
+    ['Enter', {}], ['Escape', {}], ['Backspace', {}], ['Tab', {}], ['F1', {}], ['F3', {}],
+    ['F10', {}], ['F12', {}], ['ArrowUp', {}], ['ArrowLeft', {}], ['Home', {}], ['End', {}],
+    ['PageUp', {}], ['PageDown', {}], ['Insert', {}], ['Delete', {}], ['a', {}], ['7', {}],
+  ];
+  test('the page keeps its keys from the browser, but not F5 nor Ctrl or Alt keys', async () => {
+    await withProgram({}, async (page) => {
+      const prevented = (key, modifiers) => page.evaluate(([k, m]) => {
+        const target = document.activeElement ?? document.body;
+        const event = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true, ...m });
+        target.dispatchEvent(event);
+        return event.defaultPrevented;
+      }, [key, modifiers]);
+      for (const [key, modifiers] of kPageTakes) {
+        assert.equal(await prevented(key, modifiers), true, `${key} left to the browser`);
+      }
+      for (const [key, modifiers] of kBrowserKeeps) {
+        assert.equal(await prevented(key, modifiers), false,
+          `${JSON.stringify(modifiers)} ${key} taken from the browser`);
+      }
+    });
+  });
+});
+
+describe("a phone's keyboard", () => {
+  // A phone's keyboard types into the focused field: text arrives as input
+  // events, without key events for each character.
+  test('a tap on the screen brings it up, and what it types reaches the program', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
+      await page.keyboard.insertText('H');
+      await page.keyboard.insertText('12.5');
+      await settle(page);
+      await assertSameAsNative(page, 'H12.5');
+    });
+  });
+
+  test('with it up, keys of a real keyboard still come once each', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      for (const key of ['H', '1', '2', 'Backspace', '5', 'Enter']) await page.keyboard.press(key);
+      await settle(page);
+      await assertSameAsNative(page, 'H12<BS>5<Enter>');
+    });
+  });
+
+  test('it stays up when an on-screen key is tapped', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#screen').tap();
+      await page.keyboard.insertText('H3');
+      await page.locator('#keys button[data-key="Enter"]').tap();
+      assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
+      await page.keyboard.insertText('4');
+      await page.locator('#keys button[data-key="Enter"]').tap();
+      await settle(page);
+      await assertSameAsNative(page, 'H3<Enter>4<Enter>');
+    });
+  });
+});
+
+describe('the on-screen keys', () => {
+  // A button's data-key is the key's name in the notation of type().
+  const kRow = ['Esc', 'F1', 'F2', 'F3', 'F4', 'Up', 'Down', 'Left', 'Right', 'Enter'];
+
+  test('the row holds Esc, F1 to F4, the arrows and Enter', async () => {
+    await withProgram({}, async (page) => {
+      const keys = await page.locator('#keys button[data-key]').evaluateAll(
+        (buttons) => buttons.map((button) => button.dataset.key));
+      assert.deepEqual([...keys].sort(), [...kRow].sort());
+    });
+  });
+
+  // Buttons tapped (by data-key) between typed text, and the keys they stand for.
+  const kTaps = [
+    [['Esc'], '<Esc>'],
+    [['S', 'F3'], 'S<F3>'],
+    [['S', 'F1', 'Esc'], 'S<F1><Esc>'],
+    [['H12', 'Enter', '2', 'Enter', 'Enter', 'Enter'], 'H12<Enter>2<Enter><Enter><Enter>'],
+    [['E157', 'Left', '0', 'Up', 'Down', 'Right', 'Enter'], 'E157<Left>0<Up><Down><Right><Enter>'],
+    [['S', 'F2', 'F4'], 'S<F2><F4>'],
+  ];
+  for (const [steps, keys] of kTaps) {
+    test(`${steps.join(' ')} act as ${keys}`, async () => {
+      await withProgram({}, async (page) => {
+        for (const step of steps) {
+          if (kRow.includes(step)) await page.locator(`#keys button[data-key="${step}"]`).click();
+          else for (const key of step) await page.keyboard.press(key);
+          await settle(page);
+        }
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
+});
