@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "program_runner.h"
@@ -124,6 +125,25 @@ TEST(CalcList, DescribesEveryCalculatorOnce) {
        {"ohms", "555-astable", "555-monostable", "resonance", "parallel", "temperature", "coax"}) {
     EXPECT_TRUE(names.count(fixed)) << fixed;
   }
+}
+
+// Every parameter line of the text list has its unit in one column, the
+// longest parameter name included.
+TEST(CalcList, TextListKeepsTheUnitsInOneColumn) {
+  const nlohmann::json list = nlohmann::json::parse(Calc("--list --json").text);
+  std::istringstream text(Calc("--list").text);
+  std::set<std::string> names;
+  for (const nlohmann::json& calculator : list) {
+    for (const nlohmann::json& parameter : calculator["parameters"]) names.insert(parameter["name"]);
+  }
+  std::set<std::size_t> unit_columns;
+  for (std::string line; std::getline(text, line);) {
+    if (!line.starts_with("    ") || line.starts_with("    results:")) continue;
+    const std::size_t name_end = line.find(' ', 4);
+    ASSERT_TRUE(names.count(line.substr(4, name_end - 4))) << line;
+    unit_columns.insert(line.find_first_not_of(' ', name_end));
+  }
+  EXPECT_EQ(unit_columns.size(), 1u);
 }
 
 TEST(CalcList, ListsParametersWithUnitAndMeaningAndResultsWithUnit) {

@@ -1,5 +1,6 @@
 #include "commands/calc_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -44,8 +45,8 @@ std::string Padded(std::string_view text, std::size_t width) {
   return std::string(text) + std::string(width > characters ? width - characters : 0, ' ');
 }
 
-std::string ParameterLine(const Parameter& p) {
-  return "    " + Padded(p.name, 12) + " " + Padded(p.unit.empty() ? "-" : p.unit, 4) + " " +
+std::string ParameterLine(const Parameter& p, std::size_t name_width) {
+  return "    " + Padded(p.name, name_width) + " " + Padded(p.unit.empty() ? "-" : p.unit, 4) + " " +
          std::string(p.meaning) + (p.repeated ? " (repeatable)" : "") + "\n";
 }
 
@@ -91,11 +92,16 @@ std::string AnswerJson(const CalcAnswer& answer) {
 }
 
 std::string ListText(const std::vector<Calculator>& calculators) {
+  // One column for every parameter name, however long the longest is.
+  std::size_t name_width = 0;
+  for (const Calculator& c : calculators) {
+    for (const Parameter& p : c.parameters) name_width = std::max(name_width, p.name.size());
+  }
   std::string text;
   for (const Calculator& c : calculators) {
     text += std::string(c.name) + "  " + std::string(c.title) + " (" +
             std::string(MenuName(c.menu)) + " " + c.item + ")\n";
-    for (const Parameter& p : c.parameters) text += ParameterLine(p);
+    for (const Parameter& p : c.parameters) text += ParameterLine(p, name_width);
     text += "    results:";
     for (std::size_t i = 0; i < c.results.size(); ++i) {
       text += (i == 0 ? " " : ", ") + std::string(c.results[i].name) + " (" +
