@@ -34,10 +34,16 @@ describe('a static page', () => {
       const origin = new URL(siteUrl('')).origin;
       const elsewhere = asked.filter(({ url }) => new URL(url).origin !== origin);
       assert.deepEqual(elsewhere, []);
-      // The browser's own guess at an icon aside.
-      const missing = asked.filter(({ url, status }) =>
-        !url.endsWith('/favicon.ico') && !(status >= 200 && status < 400));
+      const missing = asked.filter(({ status }) => !(status >= 200 && status < 400));
       assert.deepEqual(missing, []);
+      // The browser asks for an icon by itself, unseen by the listeners above:
+      // the one the page names, else /favicon.ico.
+      const icon = await page.evaluate(async () => {
+        const named = document.querySelector('link[rel~="icon"]')?.href;
+        const address = named ?? new URL('/favicon.ico', location.href).href;
+        return { address, ok: (await fetch(address)).ok };
+      });
+      assert.ok(icon.ok, `the browser's request for ${icon.address} fails`);
       assert.ok(asked.some(({ url }) => url.endsWith('.wasm')), JSON.stringify(asked));
     } finally {
       await context.close();
