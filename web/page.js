@@ -334,12 +334,33 @@
     if (event.key === 'F5') return;  // reloading stays possible
     if (press(event.key, event.shiftKey)) event.preventDefault();
   });
-  // What a phone's keyboard types arrives here rather than as keys.
+  // What a phone's keyboard types arrives here rather than as keys. While
+  // it composes a word the field holds the word so far, and emptying the
+  // field would make the keyboard type the word again: each change goes to
+  // the program as the keys that turn what it was given into the field's
+  // text (Backspaces, then characters), and the field is emptied once the
+  // word is done.
+  let given = '';
+  function passOnTyping(composing, deleting) {
+    if (!program) return;
+    const now = [...typing.value];
+    const before = [...given];
+    let same = 0;
+    while (same < now.length && same < before.length && now[same] === before[same]) ++same;
+    if (deleting && before.length === same && now.length === same) press('Backspace', false);
+    for (let i = same; i < before.length; ++i) press('Backspace', false);
+    for (const character of now.slice(same)) press(character, false);
+    given = typing.value;
+    if (!composing) {
+      typing.value = '';
+      given = '';
+    }
+  }
   typing.addEventListener('input', (event) => {
-    if (program && event.inputType === 'deleteContentBackward') press('Backspace', false);
-    for (const character of typing.value) if (program) press(character, false);
-    typing.value = '';
+    passOnTyping(event.isComposing, event.inputType === 'deleteContentBackward');
   });
+  // Some keyboards end a word with no input event after it.
+  typing.addEventListener('compositionend', () => setTimeout(() => passOnTyping(false, false), 0));
   for (const button of document.querySelectorAll('#keys button')) {
     button.addEventListener('click', () => {
       wakeAudio();

@@ -188,6 +188,31 @@ describe("a phone's keyboard", () => {
     });
   });
 
+  // Many phone keyboards compose a word in the field, changing it as it
+  // grows or is corrected, then commit it: the composed texts, the word
+  // committed, and what the program must be given for them.
+  const kComposedWords = [
+    ['a value', ['1', '12', '125'], '125', 'H125'],
+    ['a corrected value', ['1', '12'], '13', 'H13'],
+    ['a shortened value', ['4', '45', '4'], '4', 'H4'],
+  ];
+  for (const [what, compositions, committed, keys] of kComposedWords) {
+    test(`${what}, composed then committed, is typed once`, async () => {
+      await withProgram({ hasTouch: true }, async (page) => {
+        await page.locator('#screen').tap();
+        await page.keyboard.insertText('H');
+        const ime = await page.context().newCDPSession(page);
+        for (const text of compositions) {
+          await ime.send('Input.imeSetComposition',
+            { text, selectionStart: text.length, selectionEnd: text.length });
+        }
+        await ime.send('Input.insertText', { text: committed });
+        await settle(page);
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
+
   test('with it up, keys of a real keyboard still come once each', async () => {
     await withProgram({ hasTouch: true }, async (page) => {
       await page.locator('#screen').tap();
