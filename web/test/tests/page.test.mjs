@@ -189,18 +189,20 @@ describe("a phone's keyboard", () => {
   });
 
   // Many phone keyboards compose a word in the field, changing it as it
-  // grows or is corrected, then commit it: the composed texts, the word
+  // grows or is corrected, then commit it; a dead key's accent waits there
+  // for its letter. What is typed first, the composed texts, the text
   // committed, and what the program must be given for them.
   const kComposedWords = [
-    ['a value', ['1', '12', '125'], '125', 'H125'],
-    ['a corrected value', ['1', '12'], '13', 'H13'],
-    ['a shortened value', ['4', '45', '4'], '4', 'H4'],
+    ['a value', 'H', ['1', '12', '125'], '125', 'H125'],
+    ['a corrected value', 'H', ['1', '12'], '13', 'H13'],
+    ['a shortened value', 'H', ['4', '45', '4'], '4', 'H4'],
+    ['an accent the program cannot take, then its letter', 'H1', ['\u00b4'], '\u00e9', 'H1<#130>'],
   ];
-  for (const [what, compositions, committed, keys] of kComposedWords) {
+  for (const [what, first, compositions, committed, keys] of kComposedWords) {
     test(`${what}, composed then committed, is typed once`, async () => {
       await withProgram({ hasTouch: true }, async (page) => {
         await page.locator('#screen').tap();
-        await page.keyboard.insertText('H');
+        await page.keyboard.insertText(first);
         const ime = await page.context().newCDPSession(page);
         for (const text of compositions) {
           await ime.send('Input.imeSetComposition',
