@@ -68,6 +68,23 @@ TEST(CalcJson, ResultsAreRoundedAsOnTheScreenBeforeTheMask) {
   EXPECT_EQ(answer["nearest"]["series"]["E24"], 51.0);
 }
 
+// A value the screen keeps as a float reads as that float's own decimal.
+TEST(CalcJson, SinglePrecisionResultsAreTheirShortestDecimal) {
+  const struct {
+    const char* calc;
+    const char* result;
+    double value;
+  } cases[] = {
+      {"t-pad input=600 output=150 attenuation=20", "series-out", 92.4},
+      {"pi-pad input=600 output=150 attenuation=20", "shunt-in", 973.8},
+      {"zener vin-min=12 vin-max=15 load-min=10m load-max=50m zener=9.1", "no-load-watts", 1.02},
+      {"coax inner=1 outer=3.5 dielectric=teflon", "impedance", 51.81108},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcJson(c.calc)["results"][c.result], c.value) << c.calc;
+  }
+}
+
 TEST(CalcJson, UndefinedIsNullAndARepeatedParameterAnArray) {
   const nlohmann::json undefined = CalcJson("resonance c=0 l=100u");
   EXPECT_TRUE(undefined["results"]["frequency"].is_null());
