@@ -119,6 +119,8 @@ TEST(CalcCoax, TakesAMaterialByNameOrItsConstant) {
   EXPECT_EQ(CalcJson("coax inner=1 outer=3.5 dielectric=teflon")["inputs"]["dielectric"], 2.1);
   EXPECT_EQ(Calc("coax inner=1 outer=3.5 dielectric=air").text,
             Calc("coax inner=1 outer=3.5 dielectric=1").text);
+  EXPECT_EQ(Calc("coax inner=1 outer=3.5 dielectric=Teflon").text,
+            Calc("coax inner=1 outer=3.5 dielectric=2.1").text);
 }
 
 TEST(CalcList, DescribesEveryCalculatorOnce) {
@@ -216,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "calc ohms: volts=1,000: a comma is not part of a number (write 1000, or 1.5)"},
         ErrorCase{"UnitThatDoesNotMatch", "ohms volts=12A amps=2",
                   "calc ohms: volts=12A: the unit A is not V"},
+        ErrorCase{"UnknownMaterial", "coax inner=1 outer=3.5 dielectric=glass",
+                  "calc coax: dielectric=glass: not a number, nor one of polyethylene, "
+                  "polystyrene, teflon, air, silicone-rubber, butyl-rubber, neoprene"},
         ErrorCase{"ScreenRefusal", "555-astable frequency=1000 duty=50 c=0.1u",
                   "calc 555-astable: duty must be above 50 percent"},
         ErrorCase{"TwoValuesNeeded", "ohms volts=12",
