@@ -86,13 +86,12 @@ std::optional<std::string> ReadInputs(const Calculator& calculator,
       inputs.Add(name, choice->value);
       continue;
     }
-    auto value = ParseValue(text, parameter->unit);
-    if (auto* error = std::get_if<ValueError>(&value)) {
-      if (!parameter->choices.empty()) {
-        return assignment + ": " + error->rule + ", nor one of " + NamesOf(parameter->choices);
-      }
-      return assignment + ": " + error->rule;
+    if (!parameter->choices.empty() && !text.empty() &&
+        std::isalpha(static_cast<unsigned char>(text.front()))) {
+      return assignment + ": not a number, nor one of " + NamesOf(parameter->choices);
     }
+    auto value = ParseValue(text, parameter->unit);
+    if (auto* error = std::get_if<ValueError>(&value)) return assignment + ": " + error->rule;
     inputs.Add(name, std::get<Quantity>(std::move(value)));
   }
   return std::nullopt;
