@@ -68,6 +68,23 @@ TEST(CalcJson, ResultsAreRoundedAsOnTheScreenBeforeTheMask) {
   EXPECT_EQ(answer["nearest"]["series"]["E24"], 51.0);
 }
 
+// A value the screen keeps as a float reads as that float's own decimal.
+TEST(CalcJson, SinglePrecisionResultsAreTheirShortestDecimal) {
+  const struct {
+    const char* calc;
+    const char* result;
+    double value;
+  } cases[] = {
+      {"t-pad input=600 output=150 attenuation=20", "series-out", 92.4},
+      {"pi-pad input=600 output=150 attenuation=20", "shunt-in", 973.8},
+      {"zener vin-min=12 vin-max=15 load-min=10m load-max=50m zener=9.1", "no-load-watts", 1.02},
+      {"coax inner=1 outer=3.5 dielectric=teflon", "impedance", 51.81108},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CalcJson(c.calc)["results"][c.result], c.value) << c.calc;
+  }
+}
+
 TEST(CalcJson, UndefinedIsNullAndARepeatedParameterAnArray) {
   const nlohmann::json undefined = CalcJson("resonance c=0 l=100u");
   EXPECT_TRUE(undefined["results"]["frequency"].is_null());
@@ -102,6 +119,8 @@ TEST(CalcCoax, TakesAMaterialByNameOrItsConstant) {
   EXPECT_EQ(CalcJson("coax inner=1 outer=3.5 dielectric=teflon")["inputs"]["dielectric"], 2.1);
   EXPECT_EQ(Calc("coax inner=1 outer=3.5 dielectric=air").text,
             Calc("coax inner=1 outer=3.5 dielectric=1").text);
+  EXPECT_EQ(Calc("coax inner=1 outer=3.5 dielectric=Teflon").text,
+            Calc("coax inner=1 outer=3.5 dielectric=2.1").text);
 }
 
 TEST(CalcList, DescribesEveryCalculatorOnce) {
@@ -199,6 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "calc ohms: volts=1,000: a comma is not part of a number (write 1000, or 1.5)"},
         ErrorCase{"UnitThatDoesNotMatch", "ohms volts=12A amps=2",
                   "calc ohms: volts=12A: the unit A is not V"},
+        ErrorCase{"UnknownMaterial", "coax inner=1 outer=3.5 dielectric=glass",
+                  "calc coax: dielectric=glass: not a number, nor one of polyethylene, "
+                  "polystyrene, teflon, air, silicone-rubber, butyl-rubber, neoprene"},
         ErrorCase{"ScreenRefusal", "555-astable frequency=1000 duty=50 c=0.1u",
                   "calc 555-astable: duty must be above 50 percent"},
         ErrorCase{"TwoValuesNeeded", "ohms volts=12",

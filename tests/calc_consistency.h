@@ -57,6 +57,12 @@ inline void ExpectScreenAndCalcAgree(const ConsistencyCase& c) {
     EXPECT_GT(screen.Beeps(), 0) << "the screen took the entry";
     EXPECT_EQ(calc.status, 2);
     EXPECT_EQ(calc.text, "");
+    // The status must come from the screen's rule, not from a slip in the case's parameters.
+    const std::string message = RunProgram(folder, "calc " + c.calc + " 2>&1 >/dev/null").text;
+    for (const char* slip : {"unknown parameter", "missing parameter", "given twice",
+                             "not PARAM=VALUE", "not a number", "unit"}) {
+      EXPECT_EQ(message.find(slip), std::string::npos) << message;
+    }
     return;
   }
   EXPECT_EQ(screen.Beeps(), 0) << "the screen refused the entry";

@@ -12,6 +12,25 @@ TEST_P(ElectricalCalcConsistency, ShownTextsAndRefusalsAgree) {
   ExpectScreenAndCalcAgree(GetParam());
 }
 
+// Item A, the temperature conversion: the electrical screen groups thousands.
+const ShownPlace kCelsius{"c", 11, 44, " degrees"};
+const ShownPlace kFahrenheit{"f", 11, 33, " degrees"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Temperature, ElectricalCalcConsistency,
+    ::testing::Values(
+        ConsistencyCase{
+            "BoilingToCelsius", "<Esc>A1212<Enter>", "temperature-electrical f=212", {kCelsius}},
+        ConsistencyCase{"FurnaceToCelsius", "<Esc>A12000<Enter>",
+                        "temperature-electrical f=2000", {kCelsius}},
+        ConsistencyCase{"TooHotToShow", "<Esc>A1200000<Enter>", "temperature-electrical f=200k",
+                        {kCelsius}},
+        ConsistencyCase{"KilnToFahrenheit", "<Esc>A21000<Enter>", "temperature-electrical c=1000",
+                        {kFahrenheit}},
+        ConsistencyCase{"ColdToFahrenheit", "<Esc>A2-40<Enter>", "temperature-electrical c=-40",
+                        {kFahrenheit}}),
+    CaseName);
+
 // Item B, true power: three result lines, or the blinking "Entry Error".
 const std::vector<ShownPlace> kTruePower = {{"apparent-power", 11, 40, " V.A."},
                                             {"true-power", 13, 36, " Watts"},

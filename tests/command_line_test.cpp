@@ -164,5 +164,21 @@ TEST(ProgramHelp, DescribesEveryOptionWithin80Columns) {
   EXPECT_EQ(lines.back().rfind("The manual: man voltarix", 0), 0u) << lines.back();
 }
 
+// Each shell command answers --help (or -h, anywhere among its arguments)
+// with its own usage and status 0, even beside arguments it would refuse.
+TEST(ProgramHelp, EachShellCommandHasItsOwnUsage) {
+  testing::ScratchFolder folder;
+  for (const char* command : {"calc", "table", "draw"}) {
+    for (const std::string& args : {std::string(command) + " --help",
+                                    std::string(command) + " no-such-name -h"}) {
+      const testing::ProgramOutput out = testing::RunProgram(folder, args);
+      EXPECT_EQ(out.status, 0) << args;
+      EXPECT_EQ(out.text.rfind("Usage: voltarix " + std::string(command) + " NAME", 0), 0u)
+          << args << ": " << out.text;
+      for (const std::string& line : Lines(out.text)) EXPECT_LE(line.size(), 80u) << line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vlx

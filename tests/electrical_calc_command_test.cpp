@@ -88,6 +88,7 @@ TEST(ElectricalCalcCommand, ListGivesEachItsMenuItem) {
   ASSERT_EQ(listed.status, 0);
   const nlohmann::json list = nlohmann::json::parse(listed.out);
   const std::pair<const char*, const char*> items[] = {
+      {"temperature-electrical", "A"},
       {"true-power", "B"},  {"watts-1phase", "C"}, {"watts-3phase", "C"},  {"amps-1phase", "D"},
       {"amps-3phase", "D"}, {"pump-hp", "E"},      {"rpm", "F"},           {"frequency", "F"},
       {"poles", "F"},       {"slip", "F"},         {"full-load-rpm", "F"}, {"conductor-size", "G"},

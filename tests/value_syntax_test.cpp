@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Hertz", "1kHz", "Hz", 1000}, ValueCase{"Watts", "5W", "W", 5},
         ValueCase{"Percent", "60%", "%", 60}, ValueCase{"Decibels", "20dB", "dB", 20},
         ValueCase{"Seconds", "5ms", "s", 0.005}, ValueCase{"OwnUnit", "0.5in", "in", 0.5},
-        ValueCase{"Degrees", "-40\u00B0F", "\u00B0F", -40}),
+        ValueCase{"Degrees", "-40\u00B0F", "\u00B0F", -40},
+        ValueCase{"ZeroWithAnExponent", "0e-400", "V", 0}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"EmptyExponent", "1e", "", 0, "not a number (an exponent needs digits)"},
         ValueCase{"TooLarge", "1e400", "", 0, "out of range"},
         ValueCase{"LongExponent", "1e99999", "", 0, "out of range"},
+        ValueCase{"TooSmall", "1e-400", "", 0, "out of range"},
+        ValueCase{"TooSmallByPrefix", "1e-320p", "F", 0, "out of range"},
         ValueCase{"ResistorPointOnAVoltage", "0R5", "V", 0, "not a number with a known unit"}),
     [](const auto& info) { return info.param.name; });
 

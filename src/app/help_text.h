@@ -1,5 +1,6 @@
 // What `voltarix --help` prints: every option, the keys in brief, the
-// environment and the colour file, in lines of at most 79 characters.
+// environment and the colour file, in lines of at most 79 characters; and
+// what `voltarix calc --help`, `table --help` and `draw --help` print.
 #pragma once
 
 namespace vlx {
@@ -74,6 +75,35 @@ Exit status: 0 after a normal end, 2 after an error (a bad option, no
 terminal, a file that cannot be read or written).
 
 The manual: man voltarix (in the source tree: man -l docs/voltarix.1).
+)";
+
+inline constexpr const char* kCalcHelpText =
+    R"(Usage: voltarix calc NAME [PARAM=VALUE]... [--json]
+       voltarix calc --list [--json]
+Runs one calculator of either menu with the numbers its screen gives: one
+"name: value unit" line per result, with the nearest E12, E24 and E96 values
+of a resistor, or one JSON object with --json. --list names every calculator
+with its parameters (name, unit, meaning) and its results.
+Values are in SI units, with an optional prefix and unit: 4k7, 0R47, 100n,
+2.2u, 1e-6, 10V; 1,000 is refused. Example: voltarix calc ohms volts=12 amps=2
+An entry the screen would refuse, or a parameter that is missing, unknown or
+unreadable, is one line on standard error and status 2.
+)";
+
+inline constexpr const char* kTableHelpText =
+    R"(Usage: voltarix table NAME [--csv | --json]
+       voltarix table --list
+Prints a reference table from the rows its screen draws: aligned text, CSV
+with a header row, or JSON. --list names the tables. An error is status 2.
+)";
+
+inline constexpr const char* kDrawHelpText =
+    R"(Usage: voltarix draw NAME [PARAM=VALUE]... --png FILE
+       voltarix draw --list
+Writes a diagram as the 640 x 480 PNG a headless run writes of it. The 555
+and pad diagrams take their calculator's PARAM=VALUE (see voltarix calc
+--list) and show what it computes. --list names the diagrams. An error is
+status 2.
 )";
 
 }  // namespace vlx

@@ -42,16 +42,21 @@ int PrintText(std::string_view text) {
 struct Subcommand {
   std::string_view name;
   vlx::CommandResult (*run)(const std::vector<std::string>& args);
+  const char* help;
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"calc", vlx::RunCalcCommand},
-    {"table", vlx::RunTableCommand},
-    {"draw", vlx::RunDrawCommand},
+    {"calc", vlx::RunCalcCommand, vlx::kCalcHelpText},
+    {"table", vlx::RunTableCommand, vlx::kTableHelpText},
+    {"draw", vlx::RunDrawCommand, vlx::kDrawHelpText},
 };
 
-// Runs a subcommand: its output on success, else its one error line.
+// Runs a subcommand: its help when asked for anywhere in its arguments, its
+// output on success, else its one error line.
 int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") return PrintText(subcommand.help);
+  }
   const vlx::CommandResult result = subcommand.run(args);
   if (result.status != 0) {
     std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';

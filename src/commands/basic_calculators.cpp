@@ -52,10 +52,10 @@ constexpr auto kTemperatureResults = std::to_array<Result>({
     {"f", kDegreesF, kDegreesF},
 });
 
-// Either direction, with the masks of the electronics menu's screen.
+// Either direction, with the masks of one menu's screen.
+template <const TemperatureScreen& screen>
 std::vector<Computed> Temperature(const Inputs& in) {
   RequireOneForm(in, "f", "c", "f or c");
-  const TemperatureScreen& screen = kElectronicsTemperatureScreen;
   if (in.Has("f")) return {{"c", CelsiusFromFahrenheit(in.Get("f")), screen.celsius_mask}};
   if (!in.Has("c")) Refuse("give f or c");
   return {{"f", FahrenheitFromCelsius(in.Get("c")), screen.fahrenheit_mask}};
@@ -144,7 +144,8 @@ const auto kBasicCalculators = std::to_array<Calculator>({
     {"db-power", "Decibels of a power ratio", CalculatorMenu::Electronics, 'F',
      kPowerRatioParameters, kDecibelResults, Decibels<DecibelsFromPowers>},
     {"temperature", "Degrees Fahrenheit to Celsius, or Celsius to Fahrenheit",
-     CalculatorMenu::Electronics, 'G', kTemperatureParameters, kTemperatureResults, Temperature},
+     CalculatorMenu::Electronics, 'G', kTemperatureParameters, kTemperatureResults,
+     Temperature<kElectronicsTemperatureScreen>},
     {"ohms", "D.C. Ohm's law from any two of volts, amps, ohms, watts", CalculatorMenu::Electronics,
      'H', kOhmsLawParameters, kOhmsLawResults, OhmsLaw},
     {"parallel", "Resistors in parallel", CalculatorMenu::Electronics, 'I', kParallelParameters,
@@ -153,8 +154,19 @@ const auto kBasicCalculators = std::to_array<Calculator>({
      CalculatorMenu::Electronics, 'J', kResonanceParameters, kResonanceResults, Resonance},
 });
 
+const Calculator kElectricalTemperature = {
+    "temperature-electrical",
+    "Degrees Fahrenheit to Celsius, or back, with the electrical screen's thousands separators",
+    CalculatorMenu::Electrical,
+    'A',
+    kTemperatureParameters,
+    kTemperatureResults,
+    Temperature<kElectricalTemperatureScreen>};
+
 }  // namespace
 
 std::span<const Calculator> BasicCalculators() { return kBasicCalculators; }
+
+const Calculator& ElectricalMenuTemperature() { return kElectricalTemperature; }
 
 }  // namespace vlx

@@ -1,11 +1,30 @@
 #include "commands/calc_answer.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "commands/power_of_ten.h"
 #include "commands/shown_text.h"
 
 namespace vlx {
+namespace {
+
+// A value the screen holds in single precision, as the float's own shortest
+// decimal: 92.4, not the 92.4000015258789 its double widening spells out.
+double AsHeld(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return value;
+  const auto single = static_cast<float>(value);
+  if (static_cast<double>(single) != value) return value;
+  std::array<char, 32> text;
+  const char* end = std::to_chars(text.data(), text.data() + text.size(), single).ptr;
+  double shortest = value;
+  std::from_chars(text.data(), end, shortest);
+  return shortest;
+}
+
+}  // namespace
 
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed) {
@@ -17,7 +36,7 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
       answered.shown = c.words->text;
       if (c.words->is_value) answered.text_value = c.words->text;
     } else if (std::isfinite(c.screen_value)) {
-      answered.si_value = TimesPowerOfTen(c.screen_value, answered.result->shown_scale);
+      answered.si_value = TimesPowerOfTen(AsHeld(c.screen_value), answered.result->shown_scale);
     }
     if (answered.result->resistor && answered.si_value && *answered.si_value > 0) {
       for (const ESeries series : kESeries) {

@@ -1,6 +1,9 @@
 #include "commands/calc_command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -42,18 +45,23 @@ std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string
   return request;
 }
 
-// The parameters' names for a message: "volts, amps, ohms, watts".
-std::string ParameterNames(const Calculator& calculator) {
+// The names of parameters or choices for a message: "volts, amps, ohms, watts".
+template <typename Named>
+std::string NamesOf(std::span<const Named> items) {
   std::string names;
-  for (const Parameter& p : calculator.parameters) {
-    names += (names.empty() ? "" : ", ") + std::string(p.name);
+  for (const Named& item : items) {
+    names += (names.empty() ? "" : ", ") + std::string(item.name);
   }
   return names;
 }
 
+// A choice by its name in any case: teflon, Teflon.
 const Choice* ChoiceNamed(const Parameter& parameter, std::string_view text) {
+  const auto same_letter = [](unsigned char a, unsigned char b) {
+    return std::tolower(a) == std::tolower(b);
+  };
   for (const Choice& choice : parameter.choices) {
-    if (choice.name == text) return &choice;
+    if (std::ranges::equal(choice.name, text, same_letter)) return &choice;
   }
   return nullptr;
 }
@@ -70,13 +78,17 @@ std::optional<std::string> ReadInputs(const Calculator& calculator,
     const Parameter* parameter = calculator.FindParameter(name);
     if (!parameter) {
       return "unknown parameter '" + name + "' (" + std::string(calculator.name) + " takes " +
-             ParameterNames(calculator) + ")";
+             NamesOf(calculator.parameters) + ")";
     }
     if (!parameter->repeated && inputs.Has(name)) return name + " is given twice";
     const std::string_view text = std::string_view(assignment).substr(equals + 1);
     if (const Choice* choice = ChoiceNamed(*parameter, text)) {
       inputs.Add(name, choice->value);
       continue;
+    }
+    if (!parameter->choices.empty() && !text.empty() &&
+        std::isalpha(static_cast<unsigned char>(text.front()))) {
+      return assignment + ": not a number, nor one of " + NamesOf(parameter->choices);
     }
     auto value = ParseValue(text, parameter->unit);
     if (auto* error = std::get_if<ValueError>(&value)) return assignment + ": " + error->rule;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "commands/calculation_steps.h"
+#include "commands/electronics_calculators.h"
 #include "electrical/conductor_size.h"
 #include "electrical/phase_power.h"
 #include "electrical/pump_horsepower.h"
@@ -245,6 +247,15 @@ const auto kElectricalCalculators = std::to_array<Calculator>({
 
 }  // namespace
 
-std::span<const Calculator> ElectricalCalculators() { return kElectricalCalculators; }
+std::span<const Calculator> ElectricalCalculators() {
+  // Item A is the electronics menu's conversion on the electrical screen.
+  static const std::vector<Calculator> all = [] {
+    std::vector<Calculator> calculators = {ElectricalMenuTemperature()};
+    calculators.insert(calculators.end(), kElectricalCalculators.begin(),
+                       kElectricalCalculators.end());
+    return calculators;
+  }();
+  return all;
+}
 
 }  // namespace vlx

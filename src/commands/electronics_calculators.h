@@ -19,4 +19,7 @@ std::span<const Calculator> BasicCalculators();           // F to J
 std::span<const Calculator> LineAndCoilCalculators();     // M to P
 std::span<const Calculator> TelemetryCalculators();       // R
 
+// The temperature conversion as the electrical menu's item A shows it.
+const Calculator& ElectricalMenuTemperature();
+
 }  // namespace vlx

@@ -169,8 +169,11 @@ std::variant<Quantity, ValueError> ParseValue(std::string_view text, std::string
                             : "the unit " + std::string(*named) + " is not " + std::string(unit)};
     }
   }
+  // Digits other than zeros that read as 0 (1e-400) have fallen below the smallest double.
+  const bool nonzero_digits = number.digits.find_first_of("123456789") != std::string::npos;
   Quantity quantity(std::move(number.digits), number.exponent);
-  if (!std::isfinite(quantity.In())) return ValueError{"out of range"};
+  const double value = quantity.In();
+  if (!std::isfinite(value) || (value == 0 && nonzero_digits)) return ValueError{"out of range"};
   return quantity;
 }
 
