@@ -334,12 +334,32 @@
     if (event.key === 'F5') return;  // reloading stays possible
     if (press(event.key, event.shiftKey)) event.preventDefault();
   });
-  // What a phone's keyboard types arrives here rather than as keys.
+  // What a phone's keyboard types arrives here rather than as keys. While
+  // it composes a word (or a dead key waits for its letter) the field holds
+  // the text so far, and emptying the field would make the keyboard type it
+  // again: each change goes to the program as the keys that turn what it
+  // was given into the field's text (Backspaces for what it took, then
+  // characters), and the field is emptied once the text is done.
+  let given = [];  // the field's characters passed on, and whether the program took each
+  function passOnTyping(composing, deleting) {
+    if (!program) return;
+    const now = [...typing.value];
+    let same = 0;
+    while (same < now.length && same < given.length && now[same] === given[same].character) ++same;
+    if (deleting && given.length === same && now.length === same) press('Backspace', false);
+    for (const { taken } of given.slice(same)) if (taken) press('Backspace', false);
+    given = given.slice(0, same).concat(
+      now.slice(same).map((character) => ({ character, taken: press(character, false) })));
+    if (!composing) {
+      typing.value = '';
+      given = [];
+    }
+  }
   typing.addEventListener('input', (event) => {
-    if (program && event.inputType === 'deleteContentBackward') press('Backspace', false);
-    for (const character of typing.value) if (program) press(character, false);
-    typing.value = '';
+    passOnTyping(event.isComposing, event.inputType === 'deleteContentBackward');
   });
+  // Some keyboards end a word with no input event after it.
+  typing.addEventListener('compositionend', () => setTimeout(() => passOnTyping(false, false), 0));
   for (const button of document.querySelectorAll('#keys button')) {
     button.addEventListener('click', () => {
       wakeAudio();

@@ -74,8 +74,7 @@ std::optional<ColorScheme> ParseColorFile(std::string_view text) {
 }
 
 std::optional<ColorScheme> ReadColorFile(const std::filesystem::path& path) {
-  // The file is one short line; a few kilobytes are more than enough.
-  const std::optional<std::string> text = ReadRegularFile(path, 4096);
+  const std::optional<std::string> text = ReadRegularFile(path, kColorFileReadLimit);
   if (!text) return std::nullopt;
   return ParseColorFile(*text);
 }

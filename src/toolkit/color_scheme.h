@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ inline constexpr ColorScheme kStartupScheme{{15, 1, 0, 0, 0, 0, 0, 0}};
 inline constexpr const ColorScheme& kFallbackScheme = kColorPresets[3].scheme;
 
 inline constexpr std::string_view kColorFileName = "VLXCOLOR.DAT";
+// As much of the colour file as is ever read: it is one short line.
+inline constexpr std::size_t kColorFileReadLimit = 4096;
 
 // The scheme as the file's one line: eight integers, commas, CR LF.
 std::string ColorFileText(const ColorScheme& scheme);

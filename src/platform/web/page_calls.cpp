@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/color_scheme.h"
+
 namespace vlx::page {
 namespace {
 
@@ -39,8 +41,8 @@ EM_JS(int, js_store_color_file, (const std::uint8_t* bytes, int length), {
   return Module.page.storeColorFile(text) ? 1 : 0;
 });
 
-// More than the program ever reads of its colour file.
-constexpr int kColorFileCapacity = 4096;
+// As much as the program ever reads of its colour file.
+constexpr int kColorFileCapacity = static_cast<int>(kColorFileReadLimit);
 
 }  // namespace
 

@@ -20,9 +20,6 @@
 namespace vlx {
 namespace {
 
-// As much of the colour file as the program ever reads.
-constexpr std::size_t kColorFileLimit = 4096;
-
 // The colour file lives in the page's storage; the program reads and
 // writes its usual file, which is filled from the storage when a run
 // starts and copied back whenever it has changed. A copy the storage
@@ -38,7 +35,7 @@ class StoredColorFile {
   }
   // False when a change could not be stored.
   bool StoreIfChanged() {
-    const auto now = ReadRegularFile(std::filesystem::path(kColorFileName), kColorFileLimit);
+    const auto now = ReadRegularFile(std::filesystem::path(kColorFileName), kColorFileReadLimit);
     if (!now || now == stored_) return true;
     stored_ = now;
     return page::StoreColorFile(*now);

@@ -34,10 +34,16 @@ describe('a static page', () => {
       const origin = new URL(siteUrl('')).origin;
       const elsewhere = asked.filter(({ url }) => new URL(url).origin !== origin);
       assert.deepEqual(elsewhere, []);
-      // The browser's own guess at an icon aside.
-      const missing = asked.filter(({ url, status }) =>
-        !url.endsWith('/favicon.ico') && !(status >= 200 && status < 400));
+      const missing = asked.filter(({ status }) => !(status >= 200 && status < 400));
       assert.deepEqual(missing, []);
+      // The browser asks for an icon by itself, unseen by the listeners above:
+      // the one the page names, else /favicon.ico.
+      const icon = await page.evaluate(async () => {
+        const named = document.querySelector('link[rel~="icon"]')?.href;
+        const address = named ?? new URL('/favicon.ico', location.href).href;
+        return { address, ok: (await fetch(address)).ok };
+      });
+      assert.ok(icon.ok, `the browser's request for ${icon.address} fails`);
       assert.ok(asked.some(({ url }) => url.endsWith('.wasm')), JSON.stringify(asked));
     } finally {
       await context.close();
@@ -181,6 +187,33 @@ describe("a phone's keyboard", () => {
       await assertSameAsNative(page, 'H12.5');
     });
   });
+
+  // Many phone keyboards compose a word in the field, changing it as it
+  // grows or is corrected, then commit it; a dead key's accent waits there
+  // for its letter. What is typed first, the composed texts, the text
+  // committed, and what the program must be given for them.
+  const kComposedWords = [
+    ['a value', 'H', ['1', '12', '125'], '125', 'H125'],
+    ['a corrected value', 'H', ['1', '12'], '13', 'H13'],
+    ['a shortened value', 'H', ['4', '45', '4'], '4', 'H4'],
+    ['an accent the program cannot take, then its letter', 'H1', ['\u00b4'], '\u00e9', 'H1<#130>'],
+  ];
+  for (const [what, first, compositions, committed, keys] of kComposedWords) {
+    test(`${what}, composed then committed, is typed once`, async () => {
+      await withProgram({ hasTouch: true }, async (page) => {
+        await page.locator('#screen').tap();
+        await page.keyboard.insertText(first);
+        const ime = await page.context().newCDPSession(page);
+        for (const text of compositions) {
+          await ime.send('Input.imeSetComposition',
+            { text, selectionStart: text.length, selectionEnd: text.length });
+        }
+        await ime.send('Input.insertText', { text: committed });
+        await settle(page);
+        await assertSameAsNative(page, keys);
+      });
+    });
+  }
 
   test('with it up, keys of a real keyboard still come once each', async () => {
     await withProgram({ hasTouch: true }, async (page) => {
