@@ -104,6 +104,8 @@ TEST(DrawCommand, RefusalsAreOneLineAndStatus2AndWriteNoFile) {
       {"draw universal-motor x=1 --png p.png",
        "voltarix: draw universal-motor: this diagram takes no parameters, not 'x=1'\n"},
       {"draw universal-motor --png p.png --color", "voltarix: draw: unknown option '--color'\n"},
+      {"draw universal-motor --png q.png --png=p.png",
+       "voltarix: draw: --png is given twice: one picture goes to one file\n"},
       {"draw --list universal-motor",
        "voltarix: draw: --list takes no diagram name and no --png\n"},
       {"draw universal-motor --png missing/folder/p.png",

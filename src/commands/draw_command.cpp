@@ -25,6 +25,7 @@ std::optional<std::string> ReadRequest(const std::vector<std::string>& args, Dra
     if (arg == "--list") {
       request.list = true;
     } else if (arg == "--png" || arg.starts_with("--png=")) {
+      if (request.png) return "draw: --png is given twice: one picture goes to one file";
       if (arg == "--png" && i + 1 == args.size()) return "draw: --png needs a file name";
       request.png = arg == "--png" ? args[++i] : arg.substr(6);
       if (request.png->empty()) return "draw: --png needs a file name";
