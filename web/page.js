@@ -18,6 +18,10 @@
   const BLINK_PHASE_MS = 267;
   const BEEP_HZ = 800;
   const BEEP_SECONDS = 0.25;
+  // How far ahead of the audio clock a tone is scheduled. The clock moves in
+  // steps of a few milliseconds, also between two lines of script, so a tone
+  // set to start "now" may already be late and lose its first step.
+  const BEEP_LEAD_SECONDS = 0.05;
   const COLOR_FILE_KEY = 'VLXCOLOR.DAT';
 
   const canvas = document.getElementById('screen');
@@ -244,9 +248,7 @@
     tone.frequency.value = BEEP_HZ;
     volume.gain.value = 0.1;
     tone.connect(volume).connect(sound.destination);
-    // The clock is read at the last moment: a new context's clock starts while
-    // the nodes are made, and a start already past would cut the tone short.
-    const start = Math.max(sound.currentTime, toneFreeAt);
+    const start = Math.max(sound.currentTime + BEEP_LEAD_SECONDS, toneFreeAt);
     tone.start(start);
     tone.stop(start + BEEP_SECONDS);
     toneFreeAt = start + BEEP_SECONDS;
