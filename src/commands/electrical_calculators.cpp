@@ -146,24 +146,23 @@ constexpr std::array<SpeedWords, 5> kSpeedWords = {{
     {"sync-rpm", "above 0", "slip", "from 1 to 100 percent", "full-load-rpm"},
 }};
 
-constexpr auto kRpmParameters = std::to_array<Parameter>({
-    {"poles", "", "the number of poles (or engine cylinders)"},
-    {"frequency", "Hz", "the supply frequency"},
-});
+// Parameters that more than one of the five calculations takes.
+constexpr Parameter kPoles{"poles", "", "the number of poles (or engine cylinders)"};
+constexpr Parameter kSupplyFrequency{"frequency", "Hz", "the supply frequency"};
+constexpr Parameter kSyncRpm{"sync-rpm", "", "the synchronous speed in revolutions per minute"};
+
+constexpr auto kRpmParameters = std::to_array<Parameter>({kPoles, kSupplyFrequency});
 constexpr auto kFrequencyParameters = std::to_array<Parameter>({
-    {"poles", "", "the number of poles (or engine cylinders)"},
+    kPoles,
     {"rpm", "", "the speed in revolutions per minute"},
 });
-constexpr auto kPolesParameters = std::to_array<Parameter>({
-    {"frequency", "Hz", "the supply frequency"},
-    {"sync-rpm", "", "the synchronous speed in revolutions per minute"},
-});
+constexpr auto kPolesParameters = std::to_array<Parameter>({kSupplyFrequency, kSyncRpm});
 constexpr auto kSlipParameters = std::to_array<Parameter>({
-    {"sync-rpm", "", "the synchronous speed in revolutions per minute"},
+    kSyncRpm,
     {"full-load-rpm", "", "the full-load speed, at most the synchronous speed"},
 });
 constexpr auto kFullLoadParameters = std::to_array<Parameter>({
-    {"sync-rpm", "", "the synchronous speed in revolutions per minute"},
+    kSyncRpm,
     {"slip", "%", "the slip, 1 to 100 percent"},
 });
 
