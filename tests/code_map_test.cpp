@@ -44,15 +44,17 @@ struct MenuRow {
   char letter;
   std::string file;
   std::string function;
+  std::string calculation;  // the file of its calculation, for an item that computes
 };
 
 std::vector<MenuRow> MenuRows() {
-  static const std::regex row(R"(^(Electronics|Electrical) ([A-S])\s+(\S+)\s+(\w+)\s*$)");
+  static const std::regex row(
+      R"(^(Electronics|Electrical) ([A-S])\s+(\S+)\s+(\w+)(?:\s+(\S+_calc\.cpp))?\s*$)");
   std::vector<MenuRow> rows;
   for (const std::string& line : MapLines()) {
     std::smatch match;
     if (std::regex_match(line, match, row)) {
-      rows.push_back({match[1], match[2].str()[0], match[3], match[4]});
+      rows.push_back({match[1], match[2].str()[0], match[3], match[4], match[5]});
     }
   }
   return rows;
@@ -87,6 +89,13 @@ TEST(CodeMap, EachMenuItemNamesTheFileThatDefinesItsFunction) {
     ASSERT_FALSE(code.empty()) << row.file;
     const std::regex definition("\\nDestination " + row.function + "\\(Session& s\\) \\{");
     EXPECT_TRUE(std::regex_search(code, definition)) << row.function << " in " << row.file;
+    if (!row.calculation.empty()) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(kSourceFolder / row.calculation))
+          << row.calculation;
+      const std::string header = row.calculation.substr(0, row.calculation.size() - 3) + "h";
+      EXPECT_NE(code.find("#include \"" + header + "\""), std::string::npos)
+          << row.file << " does not include " << header;
+    }
   }
   const std::string table = ReadText(kSourceFolder / "app/topics.cpp");
   for (const MenuRow& row : rows) {

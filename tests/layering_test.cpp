@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,34 @@ TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
     if (include.from.starts_with("platform/") || include.from.starts_with("app/")) continue;
     EXPECT_FALSE(include.to.starts_with("platform/")) << include.from << " includes " << include.to;
   }
+}
+
+// A calculation module (a *_calc file) is plain code and data: whatever it
+// includes, followed all the way down, is numbers/ or more plain code and
+// data of the topics, never a screen's toolkit, console or graphics.
+TEST(Layering, CalculationModulesReachNoScreenCode) {
+  std::map<std::string, std::vector<std::string>> includes_of;
+  for (const Include& include : ProjectIncludes()) includes_of[include.from].push_back(include.to);
+  int modules = 0;
+  for (const auto& [file, _] : includes_of) {
+    if (!std::regex_search(file, std::regex("_calc\\.(h|cpp)$"))) continue;
+    ++modules;
+    std::set<std::string> reached;
+    std::vector<std::string> to_visit = {file};
+    while (!to_visit.empty()) {
+      const std::string next = to_visit.back();
+      to_visit.pop_back();
+      if (!reached.insert(next).second) continue;
+      EXPECT_TRUE(next.starts_with("numbers/") || next.starts_with("electronics/") ||
+                  next.starts_with("electrical/"))
+          << file << " reaches " << next;
+      const auto found = includes_of.find(next);
+      if (found != includes_of.end()) {
+        to_visit.insert(to_visit.end(), found->second.begin(), found->second.end());
+      }
+    }
+  }
+  EXPECT_GT(modules, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "electronics/ohms_law.h"
 #include "electronics/parallel_resistor.h"
 #include "electronics/resonance.h"
-#include "electronics/temperature.h"
+#include "electronics/temperature_calc.h"
 
 namespace vlx {
 namespace {
@@ -53,12 +53,12 @@ constexpr auto kTemperatureResults = std::to_array<Result>({
 });
 
 // Either direction, with the masks of one menu's screen.
-template <const TemperatureScreen& screen>
+template <const TemperatureMasks& masks>
 std::vector<Computed> Temperature(const Inputs& in) {
   RequireOneForm(in, "f", "c", "f or c");
-  if (in.Has("f")) return {{"c", CelsiusFromFahrenheit(in.Get("f")), screen.celsius_mask}};
+  if (in.Has("f")) return {{"c", CelsiusFromFahrenheit(in.Get("f")), masks.celsius}};
   if (!in.Has("c")) Refuse("give f or c");
-  return {{"f", FahrenheitFromCelsius(in.Get("c")), screen.fahrenheit_mask}};
+  return {{"f", FahrenheitFromCelsius(in.Get("c")), masks.fahrenheit}};
 }
 
 // D.C. Ohm's law.
@@ -145,7 +145,7 @@ const auto kBasicCalculators = std::to_array<Calculator>({
      kPowerRatioParameters, kDecibelResults, Decibels<DecibelsFromPowers>},
     {"temperature", "Degrees Fahrenheit to Celsius, or Celsius to Fahrenheit",
      CalculatorMenu::Electronics, 'G', kTemperatureParameters, kTemperatureResults,
-     Temperature<kElectronicsTemperatureScreen>},
+     Temperature<kElectronicsTemperatureMasks>},
     {"ohms", "D.C. Ohm's law from any two of volts, amps, ohms, watts", CalculatorMenu::Electronics,
      'H', kOhmsLawParameters, kOhmsLawResults, OhmsLaw},
     {"parallel", "Resistors in parallel", CalculatorMenu::Electronics, 'I', kParallelParameters,
@@ -161,7 +161,7 @@ const Calculator kElectricalTemperature = {
     'A',
     kTemperatureParameters,
     kTemperatureResults,
-    Temperature<kElectricalTemperatureScreen>};
+    Temperature<kElectricalTemperatureMasks>};
 
 }  // namespace
 

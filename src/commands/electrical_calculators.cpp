@@ -6,23 +6,27 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electrical/conductor_size.h"
-#include "electrical/phase_power.h"
-#include "electrical/pump_horsepower.h"
-#include "electrical/speed.h"
-#include "electrical/true_power.h"
-#include "electrical/wire_ampacity.h"
+#include "electrical/conductor_size_calc.h"
+#include "electrical/phase_power_calc.h"
+#include "electrical/pump_horsepower_calc.h"
+#include "electrical/speed_calc.h"
+#include "electrical/true_power_calc.h"
+#include "numbers/entry_rule.h"
 
 namespace vlx {
 namespace {
 
 // The value of a parameter when it passes the screen's test for it; a
 // refusal that names it and the rule otherwise.
-double Checked(const Inputs& in, std::string_view name, bool (*test)(double),
-               std::string_view rule) {
+double Checked(const Inputs& in, std::string_view name, EntryRule test, std::string_view rule) {
   const double value = in.Get(name);
   if (!test(value)) Refuse(std::string(name) + " must be " + std::string(rule));
   return value;
+}
+
+// The value of a parameter the calculation takes above 0.
+double CheckedAboveZero(const Inputs& in, std::string_view name, EntryRule test) {
+  return Checked(in, name, test, "above 0");
 }
 
 // True power.
@@ -40,19 +44,16 @@ constexpr auto kTruePowerResults = std::to_array<Result>({
 });
 
 std::vector<Computed> TruePower(const Inputs& in) {
-  const double volts = Positive(in, "volts");
-  const double amps = Positive(in, "amps");
+  LoadEntries load = {.volts = CheckedAboveZero(in, "volts", kLoadVoltsRule),
+                      .amps = CheckedAboveZero(in, "amps", kLoadAmpsRule)};
   RequireOneForm(in, "pf", "resistance", "pf or resistance");
-  const double power_factor = GivenOrZero(in, "pf");
-  const double resistance = GivenOrZero(in, "resistance");
-  if (!PowerEntriesUsable(power_factor, resistance)) {
-    Refuse("pf must be at least 0.1, or else resistance above 0");
-  }
-  const PowerOfLoad power = power_factor != 0 ? PowerFromPowerFactor(volts, amps, power_factor)
-                                              : PowerFromResistance(volts, amps, resistance);
-  return {{"apparent-power", power.apparent_power, kApparentPowerMask},
-          {"true-power", power.true_power, kTruePowerMask},
-          {"power-factor", 100 * power.power_factor, kPowerFactorPercentMask}};
+  load.power_factor = GivenOrZero(in, "pf");
+  load.resistance = GivenOrZero(in, "resistance");
+  const std::optional<PowerOfLoad> power = PowerOfLoadFrom(load);
+  if (!power) Refuse("pf must be at least 0.1, or else resistance above 0");
+  return {{"apparent-power", power->apparent_power, kApparentPowerMask},
+          {"true-power", power->true_power, kTruePowerMask},
+          {"power-factor", power->power_factor_percent, kPowerFactorPercentMask}};
 }
 
 // Watts and amps, single- and three-phase.
@@ -76,36 +77,26 @@ constexpr auto kAmpsParameters = std::to_array<Parameter>({
 constexpr auto kAmpsResults = std::to_array<Result>({{"amps", "A", "A"}});
 
 double PhaseRatio(const Inputs& in, std::string_view name) {
-  return Checked(in, name, PhaseRatioAccepted, "from 0.1 to 1");
+  return Checked(in, name, kPhaseRatioRule, "from 0.1 to 1");
 }
 
-template <bool ThreePhase>
+template <const PhaseSystem& system>
 std::vector<Computed> Watts(const Inputs& in) {
-  const double volts = Positive(in, "volts");
-  const double amps = Positive(in, "amps");
-  const double power_factor = PhaseRatio(in, "pf");
-  if (ThreePhase) {
-    const double watts = ThreePhaseWatts(volts, amps, power_factor);
-    return {{"watts", watts, kThreePhaseWattsMask},
-            {"kilowatts", watts / kWattsPerKilowatt, kThreePhaseKilowattsMask}};
-  }
-  const double watts = SinglePhaseWatts(volts, amps, power_factor);
-  return {{"watts", watts, kSinglePhaseWattsMask},
-          {"kilowatts", watts / kWattsPerKilowatt, kSinglePhaseKilowattsMask}};
+  const LoadOnSupply load = {.volts = CheckedAboveZero(in, "volts", kSupplyVoltsRule),
+                             .amps = CheckedAboveZero(in, "amps", kLoadCurrentRule),
+                             .power_factor = PhaseRatio(in, "pf")};
+  const PhaseWatts watts = WattsOf(system, load);
+  return {{"watts", watts.watts, system.watts_mask},
+          {"kilowatts", watts.kilowatts, system.kilowatts_mask}};
 }
 
-template <bool ThreePhase>
+template <const PhaseSystem& system>
 std::vector<Computed> Amps(const Inputs& in) {
-  const double horsepower = Positive(in, "hp");
-  const double volts = Positive(in, "volts");
-  const double power_factor = PhaseRatio(in, "pf");
-  const double efficiency = PhaseRatio(in, "efficiency");
-  if (ThreePhase) {
-    return {
-        {"amps", ThreePhaseAmps(horsepower, volts, power_factor, efficiency), kThreePhaseAmpsMask}};
-  }
-  return {
-      {"amps", SinglePhaseAmps(horsepower, volts, power_factor, efficiency), kSinglePhaseAmpsMask}};
+  const MotorOnSupply motor = {.horsepower = CheckedAboveZero(in, "hp", kMotorHorsepowerRule),
+                               .volts = CheckedAboveZero(in, "volts", kSupplyVoltsRule),
+                               .power_factor = PhaseRatio(in, "pf"),
+                               .efficiency = PhaseRatio(in, "efficiency")};
+  return {{"amps", LineAmpsOf(system, motor), system.amps_mask}};
 }
 
 // Pump horsepower.
@@ -119,11 +110,12 @@ constexpr auto kPumpParameters = std::to_array<Parameter>({
 constexpr auto kPumpResults = std::to_array<Result>({{"hp", "hp", "hp"}});
 
 std::vector<Computed> PumpHorsepower(const Inputs& in) {
-  const double gallons = Positive(in, "gpm");
-  const double head = Positive(in, "head");
-  const double gravity = Positive(in, "gravity");
-  const double efficiency = Checked(in, "efficiency", PumpEfficiencyAccepted, "from 0.1 to 1");
-  const double horsepower = RequiredPumpHorsepower(gallons, head, gravity, efficiency);
+  const PumpDuty duty = {
+      .gallons_per_minute = CheckedAboveZero(in, "gpm", kPumpFlowRule),
+      .head_feet = CheckedAboveZero(in, "head", kPumpHeadRule),
+      .specific_gravity = CheckedAboveZero(in, "gravity", kSpecificGravityRule),
+      .efficiency = Checked(in, "efficiency", kPumpEfficiencyRule, "from 0.1 to 1")};
+  const double horsepower = RequiredPumpHorsepower(duty);
   return {{"hp", horsepower, PumpHorsepowerMask(horsepower)}};
 }
 
@@ -173,10 +165,10 @@ constexpr auto kSlipResults = std::to_array<Result>({{"slip", "%", "%"}});
 constexpr auto kFullLoadResults = std::to_array<Result>({{"full-load-rpm", "rpm", "rpm"}});
 
 // The entry of a speed calculation, refused by the screen's own test.
-double SpeedEntryValue(const Inputs& in, std::string_view name, const SpeedEntry& entry,
-                       double earlier, std::string_view rule) {
+double SpeedEntryValue(const Inputs& in, std::string_view name, SpeedRule test, double earlier,
+                       std::string_view rule) {
   const double value = in.Get(name);
-  if (!entry.accepts(value, earlier)) Refuse(std::string(name) + " must be " + std::string(rule));
+  if (!test(value, earlier)) Refuse(std::string(name) + " must be " + std::string(rule));
   return value;
 }
 
@@ -201,18 +193,16 @@ constexpr auto kConductorResults = std::to_array<Result>({
 });
 
 // A group's size in words, or the screen's message above its largest rating.
-Computed SizeResult(std::string_view name, std::optional<std::string_view> size,
-                    std::string_view limit_message) {
-  if (!size) return {name, 0, {}, ShownWords{std::string(limit_message), false}};
-  std::string_view text = *size;
-  text.remove_prefix(text.find_first_not_of(' '));
-  return {name, 0, {}, ShownWords{std::string(text), true}};
+Computed SizeResult(std::string_view name, const InsulationGroup& group, double amps) {
+  const ConductorAnswer answer = ConductorFor(group, amps);
+  std::string_view text = answer.text;
+  if (answer.is_size) text.remove_prefix(text.find_first_not_of(' '));
+  return {name, 0, {}, ShownWords{std::string(text), answer.is_size}};
 }
 
 std::vector<Computed> ConductorSize(const Inputs& in) {
-  const double amps = Positive(in, "amps");
-  return {SizeResult("thw-size", SizeForAmpsThw(amps), kThwLimitMessage),
-          SizeResult("tw-size", SizeForAmpsTw(amps), kTwLimitMessage)};
+  const double amps = CheckedAboveZero(in, "amps", kConductorAmpsRule);
+  return {SizeResult("thw-size", kThwGroup, amps), SizeResult("tw-size", kTwGroup, amps)};
 }
 
 constexpr CalculatorMenu kElectrical = CalculatorMenu::Electrical;
@@ -221,13 +211,13 @@ const auto kElectricalCalculators = std::to_array<Calculator>({
     {"true-power", "True power: apparent power, true power and power factor of a load", kElectrical,
      'B', kTruePowerParameters, kTruePowerResults, TruePower},
     {"watts-1phase", "Single-phase watts and kilowatts", kElectrical, 'C', kWattsParameters,
-     kWattsResults, Watts<false>},
+     kWattsResults, Watts<kSinglePhase>},
     {"watts-3phase", "Three-phase watts and kilowatts", kElectrical, 'C', kWattsParameters,
-     kWattsResults, Watts<true>},
+     kWattsResults, Watts<kThreePhase>},
     {"amps-1phase", "Single-phase line current of a motor", kElectrical, 'D', kAmpsParameters,
-     kAmpsResults, Amps<false>},
+     kAmpsResults, Amps<kSinglePhase>},
     {"amps-3phase", "Three-phase line current of a motor", kElectrical, 'D', kAmpsParameters,
-     kAmpsResults, Amps<true>},
+     kAmpsResults, Amps<kThreePhase>},
     {"pump-hp", "Horsepower a pump requires", kElectrical, 'E', kPumpParameters, kPumpResults,
      PumpHorsepower},
     {"rpm", "Speed from the frequency and the poles (or cylinders)", kElectrical, 'F',
