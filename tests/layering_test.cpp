@@ -1,5 +1,6 @@
 // The source folders are layers: a file may include its own layer and the
-// ones below, never one above. The front ends under platform/ sit above the
+// ones below, never one above; a topic's calculation module stands apart,
+// on numbers/ alone. The front ends under platform/ sit above the
 // program they run, which knows them only through toolkit/platform.h. A
 // stray include fails here before it tangles the layers.
 #include <gtest/gtest.h>
@@ -81,6 +82,24 @@ TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
     if (include.from.starts_with("platform/") || include.from.starts_with("app/")) continue;
     EXPECT_FALSE(include.to.starts_with("platform/")) << include.from << " includes " << include.to;
   }
+}
+
+bool IsCalculationModule(const std::string& path) {
+  return path.find("_calc.") != std::string::npos;
+}
+
+// A topic's calculation module (`<topic>_calc.{h,cpp}` in the topic's
+// folder) is plain functions and data: it includes numbers/ and other
+// calculation modules only, so that the screen, calc and draw all can call it.
+TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
+  int modules = 0;
+  for (const Include& include : ProjectIncludes()) {
+    if (!IsCalculationModule(include.from)) continue;
+    ++modules;
+    EXPECT_TRUE(include.to.starts_with("numbers/") || IsCalculationModule(include.to))
+        << include.from << " includes " << include.to;
+  }
+  EXPECT_GT(modules, 0);
 }
 
 }  // namespace
