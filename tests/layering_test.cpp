@@ -1,14 +1,14 @@
 // The source folders are layers: a file may include its own layer and the
-// ones below, never one above. The front ends under platform/ sit above the
+// ones below, never one above; a topic's calculation module stands apart,
+// on numbers/ alone. The front ends under platform/ sit above the
 // program they run, which knows them only through toolkit/platform.h. A
 // stray include fails here before it tangles the layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -85,30 +85,30 @@ TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
   }
 }
 
-// A calculation module (a *_calc file) is plain code and data: whatever it
-// includes, followed all the way down, is numbers/ or more plain code and
-// data of the topics, never a screen's toolkit, console or graphics.
-TEST(Layering, CalculationModulesReachNoScreenCode) {
-  std::map<std::string, std::vector<std::string>> includes_of;
-  for (const Include& include : ProjectIncludes()) includes_of[include.from].push_back(include.to);
+bool IsCalculationModule(const std::string& path) {
+  return path.find("_calc.") != std::string::npos;
+}
+
+// A topic's calculation module (`<topic>_calc.{h,cpp}` in the topic's
+// folder) is plain functions and data: it includes numbers/, other
+// calculation modules and a topic's table of data (a file that includes
+// nothing of the project above numbers/, as the ampacity table), so that the
+// screen, calc and draw all can call it.
+TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
+  const std::vector<Include> includes = ProjectIncludes();
+  const auto is_data = [&includes](const std::string& path) {
+    if (!path.starts_with("electronics/") && !path.starts_with("electrical/")) return false;
+    return std::none_of(includes.begin(), includes.end(), [&path](const Include& include) {
+      return include.from == path && !include.to.starts_with("numbers/");
+    });
+  };
   int modules = 0;
-  for (const auto& [file, _] : includes_of) {
-    if (!std::regex_search(file, std::regex("_calc\\.(h|cpp)$"))) continue;
+  for (const Include& include : includes) {
+    if (!IsCalculationModule(include.from)) continue;
     ++modules;
-    std::set<std::string> reached;
-    std::vector<std::string> to_visit = {file};
-    while (!to_visit.empty()) {
-      const std::string next = to_visit.back();
-      to_visit.pop_back();
-      if (!reached.insert(next).second) continue;
-      EXPECT_TRUE(next.starts_with("numbers/") || next.starts_with("electronics/") ||
-                  next.starts_with("electrical/"))
-          << file << " reaches " << next;
-      const auto found = includes_of.find(next);
-      if (found != includes_of.end()) {
-        to_visit.insert(to_visit.end(), found->second.begin(), found->second.end());
-      }
-    }
+    EXPECT_TRUE(include.to.starts_with("numbers/") || IsCalculationModule(include.to) ||
+                is_data(include.to))
+        << include.from << " includes " << include.to;
   }
   EXPECT_GT(modules, 0);
 }
