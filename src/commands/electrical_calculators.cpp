@@ -16,10 +16,10 @@
 namespace vlx {
 namespace {
 
-// The value when it passes the calculation's rule for a value above 0.
+// The value when it passes the calculation's rule; a refusal in the rule's words otherwise.
 template <typename In>
-double CheckedAboveZero(const Given<In>& in, In id, EntryRule rule) {
-  return Checked(in, id, rule, "above 0");
+double CheckedBy(const Given<In>& in, In id, const EntryRule& rule) {
+  return Checked(in, id, rule.accepts, rule.words);
 }
 
 // True power.
@@ -43,8 +43,8 @@ constexpr auto kTruePowerResults = ResultsOf<TruePowerOut>({
 
 Results<TruePowerOut> TruePower(const Given<TruePowerIn>& in) {
   using In = TruePowerIn;
-  LoadEntries load = {.volts = CheckedAboveZero(in, In::volts, kLoadVoltsRule),
-                      .amps = CheckedAboveZero(in, In::amps, kLoadAmpsRule)};
+  LoadEntries load = {.volts = CheckedBy(in, In::volts, kLoadVoltsRule),
+                      .amps = CheckedBy(in, In::amps, kLoadAmpsRule)};
   RequireOneForm(in, In::pf, In::resistance, "pf or resistance");
   load.power_factor = GivenOrZero(in, In::pf);
   load.resistance = GivenOrZero(in, In::resistance);
@@ -81,16 +81,11 @@ constexpr auto kAmpsParameters = Parameters<AmpsIn>({
 });
 constexpr auto kAmpsResults = ResultsOf<AmpsOut>({{AmpsOut::amps, {"amps", "A", "A"}}});
 
-template <typename In>
-double PhaseRatio(const Given<In>& in, In id) {
-  return Checked(in, id, kPhaseRatioRule, "from 0.1 to 1");
-}
-
 template <const PhaseSystem& system>
 Results<WattsOut> Watts(const Given<WattsIn>& in) {
-  const LoadOnSupply load = {.volts = CheckedAboveZero(in, WattsIn::volts, kSupplyVoltsRule),
-                             .amps = CheckedAboveZero(in, WattsIn::amps, kLoadCurrentRule),
-                             .power_factor = PhaseRatio(in, WattsIn::pf)};
+  const LoadOnSupply load = {.volts = CheckedBy(in, WattsIn::volts, kSupplyVoltsRule),
+                             .amps = CheckedBy(in, WattsIn::amps, kLoadCurrentRule),
+                             .power_factor = CheckedBy(in, WattsIn::pf, kPhaseRatioRule)};
   const PhaseWatts watts = WattsOf(system, load);
   return {{WattsOut::watts, watts.watts, system.watts_mask},
           {WattsOut::kilowatts, watts.kilowatts, system.kilowatts_mask}};
@@ -99,10 +94,10 @@ Results<WattsOut> Watts(const Given<WattsIn>& in) {
 template <const PhaseSystem& system>
 Results<AmpsOut> Amps(const Given<AmpsIn>& in) {
   const MotorOnSupply motor = {
-      .horsepower = CheckedAboveZero(in, AmpsIn::hp, kMotorHorsepowerRule),
-      .volts = CheckedAboveZero(in, AmpsIn::volts, kSupplyVoltsRule),
-      .power_factor = PhaseRatio(in, AmpsIn::pf),
-      .efficiency = PhaseRatio(in, AmpsIn::efficiency)};
+      .horsepower = CheckedBy(in, AmpsIn::hp, kMotorHorsepowerRule),
+      .volts = CheckedBy(in, AmpsIn::volts, kSupplyVoltsRule),
+      .power_factor = CheckedBy(in, AmpsIn::pf, kPhaseRatioRule),
+      .efficiency = CheckedBy(in, AmpsIn::efficiency, kPhaseRatioRule)};
   return {{AmpsOut::amps, LineAmpsOf(system, motor), system.amps_mask}};
 }
 
@@ -121,10 +116,10 @@ constexpr auto kPumpResults = ResultsOf<PumpOut>({{PumpOut::hp, {"hp", "hp", "hp
 
 Results<PumpOut> PumpHorsepower(const Given<PumpIn>& in) {
   const PumpDuty duty = {
-      .gallons_per_minute = CheckedAboveZero(in, PumpIn::gpm, kPumpFlowRule),
-      .head_feet = CheckedAboveZero(in, PumpIn::head, kPumpHeadRule),
-      .specific_gravity = CheckedAboveZero(in, PumpIn::gravity, kSpecificGravityRule),
-      .efficiency = Checked(in, PumpIn::efficiency, kPumpEfficiencyRule, "from 0.1 to 1")};
+      .gallons_per_minute = CheckedBy(in, PumpIn::gpm, kPumpFlowRule),
+      .head_feet = CheckedBy(in, PumpIn::head, kPumpHeadRule),
+      .specific_gravity = CheckedBy(in, PumpIn::gravity, kSpecificGravityRule),
+      .efficiency = CheckedBy(in, PumpIn::efficiency, kPumpEfficiencyRule)};
   const double horsepower = RequiredPumpHorsepower(duty);
   return {{PumpOut::hp, horsepower, PumpHorsepowerMask(horsepower)}};
 }
@@ -219,7 +214,7 @@ ComputedAs<ConductorOut> SizeResult(ConductorOut id, const InsulationGroup& grou
 }
 
 Results<ConductorOut> ConductorSize(const Given<ConductorIn>& in) {
-  const double amps = CheckedAboveZero(in, ConductorIn::amps, kConductorAmpsRule);
+  const double amps = CheckedBy(in, ConductorIn::amps, kConductorAmpsRule);
   return {SizeResult(ConductorOut::thw_size, kThwGroup, amps),
           SizeResult(ConductorOut::tw_size, kTwGroup, amps)};
 }

@@ -10,7 +10,7 @@
 
 namespace vlx {
 
-inline constexpr EntryRule kConductorAmpsRule = AboveZero;
+inline constexpr EntryRule kConductorAmpsRule = kAboveZero;
 
 // A group of insulation types: its lookup, and what its row shows instead
 // of a size above the group's largest rating.

@@ -41,11 +41,11 @@ struct MotorOnSupply {
   double efficiency = 0;
 };
 
-inline constexpr EntryRule kSupplyVoltsRule = AboveZero;
-inline constexpr EntryRule kLoadCurrentRule = AboveZero;
-inline constexpr EntryRule kMotorHorsepowerRule = AboveZero;
+inline constexpr EntryRule kSupplyVoltsRule = kAboveZero;
+inline constexpr EntryRule kLoadCurrentRule = kAboveZero;
+inline constexpr EntryRule kMotorHorsepowerRule = kAboveZero;
 // A power factor or an efficiency is taken from 0.1 to 1.
-inline constexpr EntryRule kPhaseRatioRule = FromATenthToOne;
+inline constexpr EntryRule kPhaseRatioRule = kFromATenthToOne;
 
 struct PhaseWatts {
   double watts;

@@ -15,10 +15,10 @@ struct PumpDuty {
   double efficiency = 0;
 };
 
-inline constexpr EntryRule kPumpFlowRule = AboveZero;
-inline constexpr EntryRule kPumpHeadRule = AboveZero;
-inline constexpr EntryRule kSpecificGravityRule = AboveZero;
-inline constexpr EntryRule kPumpEfficiencyRule = FromATenthToOne;
+inline constexpr EntryRule kPumpFlowRule = kAboveZero;
+inline constexpr EntryRule kPumpHeadRule = kAboveZero;
+inline constexpr EntryRule kSpecificGravityRule = kAboveZero;
+inline constexpr EntryRule kPumpEfficiencyRule = kFromATenthToOne;
 
 // 3960 gallon-feet per minute of water make one horsepower; the divisor is
 // at least 0.1 x 3960.

@@ -17,8 +17,8 @@ struct LoadEntries {
   double resistance = 0;    // ohms; taken only when the power factor is 0
 };
 
-inline constexpr EntryRule kLoadVoltsRule = AboveZero;
-inline constexpr EntryRule kLoadAmpsRule = AboveZero;
+inline constexpr EntryRule kLoadVoltsRule = kAboveZero;
+inline constexpr EntryRule kLoadAmpsRule = kAboveZero;
 
 struct PowerOfLoad {
   double apparent_power;        // volt-amperes
