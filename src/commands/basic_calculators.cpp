@@ -4,11 +4,11 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/decibel.h"
+#include "electronics/decibel_calc.h"
 #include "electronics/ohms_law_calc.h"
-#include "electronics/parallel_resistor.h"
-#include "electronics/resonance.h"
-#include "electronics/temperature.h"
+#include "electronics/parallel_resistor_calc.h"
+#include "electronics/resonance_calc.h"
+#include "electronics/temperature_calc.h"
 
 namespace vlx {
 namespace {
@@ -59,15 +59,15 @@ constexpr auto kTemperatureResults = ResultsOf<TemperatureOut>({
 });
 
 // Either direction, with the masks of one menu's screen.
-template <const TemperatureScreen& screen>
+template <const TemperatureMasks& masks>
 Results<TemperatureOut> Temperature(const Given<TemperatureIn>& in) {
   using In = TemperatureIn;
   RequireOneForm(in, In::f, In::c, "f or c");
   if (in.Has(In::f)) {
-    return {{TemperatureOut::c, CelsiusFromFahrenheit(in.Get(In::f)), screen.celsius_mask}};
+    return {{TemperatureOut::c, CelsiusFromFahrenheit(in.Get(In::f)), masks.celsius}};
   }
   if (!in.Has(In::c)) Refuse("give f or c");
-  return {{TemperatureOut::f, FahrenheitFromCelsius(in.Get(In::c)), screen.fahrenheit_mask}};
+  return {{TemperatureOut::f, FahrenheitFromCelsius(in.Get(In::c)), masks.fahrenheit}};
 }
 
 // D.C. Ohm's law.
@@ -155,7 +155,7 @@ const auto kBasicCalculators = std::to_array<Calculator>({
                                           'F', kCurrentRatioParameters, kDecibelResults),
     Declare<Decibels<DecibelsFromPowers>>("db-power", "Decibels of a power ratio", kElectronics,
                                           'F', kPowerRatioParameters, kDecibelResults),
-    Declare<Temperature<kElectronicsTemperatureScreen>>(
+    Declare<Temperature<kElectronicsTemperatureMasks>>(
         "temperature", "Degrees Fahrenheit to Celsius, or Celsius to Fahrenheit", kElectronics, 'G',
         kTemperatureParameters, kTemperatureResults),
     Declare<OhmsLaw>("ohms", "D.C. Ohm's law from any two of volts, amps, ohms, watts",
@@ -166,7 +166,7 @@ const auto kBasicCalculators = std::to_array<Calculator>({
                        kElectronics, 'J', kResonanceParameters, kResonanceResults),
 });
 
-const Calculator kElectricalTemperature = Declare<Temperature<kElectricalTemperatureScreen>>(
+const Calculator kElectricalTemperature = Declare<Temperature<kElectricalTemperatureMasks>>(
     "temperature-electrical",
     "Degrees Fahrenheit to Celsius, or back, with the electrical screen's thousands separators",
     CalculatorMenu::Electrical, 'A', kTemperatureParameters, kTemperatureResults);
