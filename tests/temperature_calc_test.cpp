@@ -9,7 +9,7 @@
 namespace vlx {
 namespace {
 
-TEST(TemperatureCalc, ConvertsBothWays) {
+TEST(TemperatureFormulas, ConvertBothWays) {
   EXPECT_DOUBLE_EQ(CelsiusFromFahrenheit(212), 100);
   EXPECT_DOUBLE_EQ(CelsiusFromFahrenheit(-40), -40);
   EXPECT_DOUBLE_EQ(FahrenheitFromCelsius(100), 212);

@@ -4,10 +4,10 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/decibel.h"
+#include "electronics/decibel_calc.h"
 #include "electronics/ohms_law_calc.h"
-#include "electronics/parallel_resistor.h"
-#include "electronics/resonance.h"
+#include "electronics/parallel_resistor_calc.h"
+#include "electronics/resonance_calc.h"
 #include "electronics/temperature_calc.h"
 
 namespace vlx {

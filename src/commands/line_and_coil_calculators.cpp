@@ -4,9 +4,9 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/coax.h"
-#include "electronics/coil.h"
-#include "electronics/loudspeaker.h"
+#include "electronics/coax_calc.h"
+#include "electronics/coil_calc.h"
+#include "electronics/loudspeaker_calc.h"
 
 namespace vlx {
 namespace {

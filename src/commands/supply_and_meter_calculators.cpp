@@ -4,10 +4,10 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/ammeter_shunt.h"
-#include "electronics/voltage_divider.h"
-#include "electronics/voltmeter_multiplier.h"
-#include "electronics/zener.h"
+#include "electronics/ammeter_shunt_calc.h"
+#include "electronics/voltage_divider_calc.h"
+#include "electronics/voltmeter_multiplier_calc.h"
+#include "electronics/zener_calc.h"
 
 namespace vlx {
 namespace {
@@ -84,7 +84,7 @@ Results<ShuntOut> AmmeterShunt(const Given<ShuntIn>& in) {
   ShuntCurrents currents;
   currents.full_scale[static_cast<int>(meter_unit)] = in.Get(In::full_scale, ScaleOf(meter_unit));
   currents.new_range[static_cast<int>(range_unit)] = in.Get(In::range, ScaleOf(range_unit));
-  if (currents.NewRange(range_unit) < currents.FullScale(range_unit)) {
+  if (!NewRangeAccepted(currents.NewRange(range_unit), currents.FullScale(range_unit))) {
     Refuse("range must not be below full-scale");
   }
   return {{ShuntOut::shunt, ShuntFor(currents, in.Get(In::meter)), kShuntResistorMask}};

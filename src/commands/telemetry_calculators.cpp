@@ -5,7 +5,7 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/telemetry.h"
+#include "electronics/telemetry_calc.h"
 
 namespace vlx {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "electronics/coax_calc.h"
 #include "numbers/single_precision.h"
 #include "toolkit/asking.h"
 #include "toolkit/screen_pieces.h"
@@ -73,15 +74,6 @@ double ChooseDielectric(Session& s) {
 }
 
 }  // namespace
-
-bool CoaxDiametersAccepted(double inner_diameter, double outer_diameter) {
-  return inner_diameter <= outer_diameter;
-}
-
-float CoaxImpedance(double inner_diameter, double outer_diameter, double dielectric_constant) {
-  return ToSingle(std::log10(outer_diameter / inner_diameter) * 138 *
-                  (1 / std::sqrt(dielectric_constant)));
-}
 
 Destination CoaxTopic(Session& s) {
   const Diameters d = AskDiameters(s);

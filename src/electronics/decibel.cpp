@@ -3,19 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "electronics/decibel_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
-
-// log10 of a ratio, or NaN for a ratio whose logarithm does not exist.
-double LogOfRatio(double numerator, double denominator) {
-  const double ratio = numerator / denominator;
-  if (!(ratio > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return std::log10(ratio);
-}
 
 void ShowSelection(Session& s) {
   s.console.ClearScreen();
@@ -43,14 +37,6 @@ double AskPowerRatio(Session& s) {
 }
 
 }  // namespace
-
-double DecibelsFromLevels(double reference_level, double measured_level) {
-  return 20 * LogOfRatio(measured_level, reference_level);
-}
-
-double DecibelsFromPowers(double reference_power, double measured_power) {
-  return 10 * LogOfRatio(measured_power, reference_power);
-}
 
 Destination DecibelTopic(Session& s) {
   ShowSelection(s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "electronics/parallel_resistor_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
@@ -20,8 +21,6 @@ std::string ResistorPrompt(int k) {
 }
 
 }  // namespace
-
-double AddParallel(double total_before, double added) { return 1 / (1 / added + 1 / total_before); }
 
 Destination ParallelResistorTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);

@@ -1,6 +1,5 @@
-// Degrees Fahrenheit to Celsius and back, the one conversion behind both
-// menus' temperature screens, and the masks each screen shows it with: the
-// electrical screen groups thousands, the electronics screen does not.
+// Fahrenheit and Celsius, either way, and the masks of the two menus'
+// temperature screens (the electrical one with thousands separators).
 #pragma once
 
 #include <string_view>
@@ -10,7 +9,7 @@ namespace vlx {
 double CelsiusFromFahrenheit(double fahrenheit);
 double FahrenheitFromCelsius(double celsius);
 
-// The result lines of one screen, for each direction.
+// The result lines of one menu's screen.
 struct TemperatureMasks {
   std::string_view celsius;
   std::string_view fahrenheit;

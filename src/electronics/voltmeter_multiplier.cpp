@@ -1,6 +1,7 @@
 // One screen: the meter kind, then the meter's resistance and the wanted
 // voltage read as plain lines (Esc there only clears the typed text), the
 // meter's full-scale current through the line editor, and the result.
+#include "electronics/voltmeter_multiplier_calc.h"
 #include "electronics/voltmeter_multiplier.h"
 
 #include <array>
@@ -46,10 +47,6 @@ double AskPlainLine(Session& s, const Prompt& prompt) {
 }
 
 }  // namespace
-
-double MultiplierResistance(double full_scale_volts, double full_scale_amps, double meter_ohms) {
-  return (full_scale_volts - full_scale_amps * meter_ohms) / full_scale_amps;
-}
 
 Destination VoltmeterMultiplierTopic(Session& s) {
   DrawChoiceScreen(s, kSelectionScreen);
