@@ -113,5 +113,15 @@ TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
   EXPECT_GT(modules, 0);
 }
 
+// The calculators of `voltarix calc` call the topics' calculation modules,
+// never a screen: from the topic folders they include _calc headers only.
+TEST(Layering, CalculatorsIncludeNoScreen) {
+  for (const Include& include : ProjectIncludes()) {
+    if (!include.from.starts_with("commands/") || include.from.find("_calculators.") == std::string::npos) continue;
+    if (!include.to.starts_with("electronics/") && !include.to.starts_with("electrical/")) continue;
+    EXPECT_TRUE(IsCalculationModule(include.to)) << include.from << " includes " << include.to;
+  }
+}
+
 }  // namespace
 }  // namespace vlx

@@ -24,7 +24,8 @@ constexpr auto kDecibelResults = ResultsOf<DecibelOut>({{DecibelOut::gain, {"gai
 // reference above 0.
 template <double (*decibels)(double, double)>
 Results<DecibelOut> Decibels(const Given<DecibelIn>& in) {
-  const double reference = Positive(in, DecibelIn::reference);
+  const double reference =
+      Checked(in, DecibelIn::reference, DecibelReferenceAccepted, "above 0");
   return {{DecibelOut::gain, decibels(reference, in.Get(DecibelIn::measured)), kDecibelMask}};
 }
 
@@ -122,7 +123,7 @@ Results<ParallelOut> Parallel(const Given<ParallelIn>& in) {
   if (resistors.size() > kMaxParallelResistors) Refuse("give at most 16 r values");
   double total = 0;
   for (std::size_t k = 0; k < resistors.size(); ++k) {
-    if (!(resistors[k] > 0)) Refuse("r must be above 0");
+    if (ParallelEntryEndsList(resistors[k])) Refuse("r must be above 0");
     total = k == 0 ? resistors[k] : AddParallel(total, resistors[k]);
   }
   return {{ParallelOut::total, total, kParallelTotalMask}};

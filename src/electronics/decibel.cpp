@@ -23,7 +23,8 @@ void ShowSelection(Session& s) {
 
 double AskLevelRatio(Session& s) {
   const double reference =
-      AskUntil(s, {8, 18, "Enter reference voltage/current( >0 )(.775V=0 dbm): "}, Above(0),
+      AskUntil(s, {8, 18, "Enter reference voltage/current( >0 )(.775V=0 dbm): "},
+               DecibelReferenceAccepted,
                Reask::Blank(60));
   const double measured = AskNumber(s, {9, 18, "Enter measured voltage/current: "});
   return DecibelsFromLevels(reference, measured);
@@ -31,7 +32,8 @@ double AskLevelRatio(Session& s) {
 
 double AskPowerRatio(Session& s) {
   const double reference =
-      AskUntil(s, {8, 27, "Enter reference power (>0): "}, Above(0), Reask::Blank(30));
+      AskUntil(s, {8, 27, "Enter reference power (>0): "}, DecibelReferenceAccepted,
+               Reask::Blank(30));
   const double measured = AskNumber(s, {9, 27, "Enter measured power: "});
   return DecibelsFromPowers(reference, measured);
 }

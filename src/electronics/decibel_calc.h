@@ -6,6 +6,9 @@
 
 namespace vlx {
 
+// The reference of either ratio must be above 0.
+inline bool DecibelReferenceAccepted(double reference) { return reference > 0; }
+
 // The result line.
 inline constexpr std::string_view kDecibelMask = "db Gain or Loss= ###.#";
 

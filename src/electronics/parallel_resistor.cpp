@@ -28,7 +28,7 @@ Destination ParallelResistorTopic(Session& s) {
   for (int k = 1; k <= kMaxParallelResistors; ++k) {
     const int row = k + 2;
     const double resistor = AskNumber(s, {row, 15, ResistorPrompt(k)});
-    if (resistor <= 0) break;
+    if (ParallelEntryEndsList(resistor)) break;
     total = k == 1 ? resistor : AddParallel(total, resistor);
     if (k >= 2) PrintMaskedAt(s, row, 50, kParallelTotalMask, total);
   }

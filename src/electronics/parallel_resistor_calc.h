@@ -8,6 +8,9 @@ namespace vlx {
 
 inline constexpr int kMaxParallelResistors = 16;
 
+// An entry of 0 or less ends the list instead of joining it.
+inline bool ParallelEntryEndsList(double resistor) { return resistor <= 0; }
+
 // The running total as shown beside each entry from R2 on.
 inline constexpr std::string_view kParallelTotalMask = "R total= ########.####";
 
