@@ -107,7 +107,9 @@ TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
 // The electrical calculators still call their screens' files.
 TEST(Layering, CalculatorsIncludeNoScreen) {
   for (const Include& include : ProjectIncludes()) {
-    if (!include.from.starts_with("commands/") || include.from.find("_calculators.") == std::string::npos) continue;
+    const bool calculators = include.from.starts_with("commands/") &&
+                             include.from.find("_calculators.") != std::string::npos;
+    if (!calculators) continue;
     if (include.from == "commands/electrical_calculators.cpp") continue;
     if (!include.to.starts_with("electronics/") && !include.to.starts_with("electrical/")) continue;
     EXPECT_TRUE(IsCalculationModule(include.to)) << include.from << " includes " << include.to;

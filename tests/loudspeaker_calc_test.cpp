@@ -14,5 +14,26 @@ TEST(LoudspeakerTap, WattsShareOrImpedanceOfTheShare) {
   EXPECT_DOUBLE_EQ(SpeakerTap(25, 60, 4, TapMarking::Impedance), 625.0 / 15);
 }
 
+struct EntryRule {
+  const char* what;
+  bool (*accepted)(double);
+  double value;
+  bool expected;
+};
+
+TEST(LoudspeakerEntryRules, LineVoltagePowerAndSpeakerCount) {
+  const EntryRule cases[] = {
+      {"line 25", LineVoltageAccepted, 25, true},
+      {"line 70", LineVoltageAccepted, 70, true},
+      {"line 70.7", LineVoltageAccepted, 70.7, false},
+      {"line 0", LineVoltageAccepted, 0, false},
+      {"power 0.1", AmplifierPowerAccepted, 0.1, true},
+      {"power 0", AmplifierPowerAccepted, 0, false},
+      {"speakers 1", SpeakerCountAccepted, 1, true},
+      {"speakers 0.5", SpeakerCountAccepted, 0.5, false},
+  };
+  for (const EntryRule& c : cases) EXPECT_EQ(c.accepted(c.value), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace vlx

@@ -67,5 +67,31 @@ TEST(AstableDesign, DutyCycleAtAndAboveFullGivesZeroThenNegativeRb) {
             "RB=       -7.2100");
 }
 
+struct EntryRule {
+  const char* what;
+  bool (*accepted)(double);
+  double value;
+  bool expected;
+};
+
+// The design screens' limits, at and just beyond each edge.
+TEST(TimerEntryRules, EachEntryIsTakenOnlyWithinItsLimits) {
+  const EntryRule cases[] = {
+      {"delay .001", MonostableDelayAccepted, 0.001, true},
+      {"delay .0009", MonostableDelayAccepted, 0.0009, false},
+      {"monostable c .001", MonostableCapacitanceAccepted, 0.001, true},
+      {"monostable c .0009", MonostableCapacitanceAccepted, 0.0009, false},
+      {"frequency 200000", AstableFrequencyAccepted, 200000, true},
+      {"frequency 200001", AstableFrequencyAccepted, 200001, false},
+      {"frequency 0", AstableFrequencyAccepted, 0, false},
+      {"frequency -5", AstableFrequencyAccepted, -5, false},
+      {"duty 50.1", AstableDutyAccepted, 50.1, true},
+      {"duty 50", AstableDutyAccepted, 50, false},
+      {"astable c .001", AstableCapacitanceAccepted, 0.001, true},
+      {"astable c .0009", AstableCapacitanceAccepted, 0.0009, false},
+  };
+  for (const EntryRule& c : cases) EXPECT_EQ(c.accepted(c.value), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace vlx
