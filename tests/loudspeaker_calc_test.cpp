@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "entry_rules.h"
 
 namespace vlx {
 namespace {
@@ -14,15 +14,8 @@ TEST(LoudspeakerTap, WattsShareOrImpedanceOfTheShare) {
   EXPECT_DOUBLE_EQ(SpeakerTap(25, 60, 4, TapMarking::Impedance), 625.0 / 15);
 }
 
-struct EntryRule {
-  const char* what;
-  bool (*accepted)(double);
-  double value;
-  bool expected;
-};
-
 TEST(LoudspeakerEntryRules, LineVoltagePowerAndSpeakerCount) {
-  const EntryRule cases[] = {
+  const testing::EntryRule cases[] = {
       {"line 25", LineVoltageAccepted, 25, true},
       {"line 70", LineVoltageAccepted, 70, true},
       {"line 70.7", LineVoltageAccepted, 70.7, false},
@@ -32,7 +25,7 @@ TEST(LoudspeakerEntryRules, LineVoltagePowerAndSpeakerCount) {
       {"speakers 1", SpeakerCountAccepted, 1, true},
       {"speakers 0.5", SpeakerCountAccepted, 0.5, false},
   };
-  for (const EntryRule& c : cases) EXPECT_EQ(c.accepted(c.value), c.expected) << c.what;
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

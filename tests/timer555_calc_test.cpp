@@ -4,6 +4,8 @@
 
 #include "numbers/number_format.h"
 
+#include "entry_rules.h"
+
 namespace vlx {
 namespace {
 
@@ -67,16 +69,9 @@ TEST(AstableDesign, DutyCycleAtAndAboveFullGivesZeroThenNegativeRb) {
             "RB=       -7.2100");
 }
 
-struct EntryRule {
-  const char* what;
-  bool (*accepted)(double);
-  double value;
-  bool expected;
-};
-
 // The design screens' limits, at and just beyond each edge.
 TEST(TimerEntryRules, EachEntryIsTakenOnlyWithinItsLimits) {
-  const EntryRule cases[] = {
+  const testing::EntryRule cases[] = {
       {"delay .001", MonostableDelayAccepted, 0.001, true},
       {"delay .0009", MonostableDelayAccepted, 0.0009, false},
       {"monostable c .001", MonostableCapacitanceAccepted, 0.001, true},
@@ -90,7 +85,7 @@ TEST(TimerEntryRules, EachEntryIsTakenOnlyWithinItsLimits) {
       {"astable c .001", AstableCapacitanceAccepted, 0.001, true},
       {"astable c .0009", AstableCapacitanceAccepted, 0.0009, false},
   };
-  for (const EntryRule& c : cases) EXPECT_EQ(c.accepted(c.value), c.expected) << c.what;
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace
