@@ -44,5 +44,11 @@ TEST(ShuntFormula, RangeEqualToTheFullScaleHasNoFiniteShunt) {
   EXPECT_FALSE(std::isfinite(ShuntResistance(InAmps(1000, MeterUnit::Milliamps), 1, 0.1)));
 }
 
+TEST(ShuntEntryRules, TheNewRangeIsNotBelowTheFullScale) {
+  EXPECT_TRUE(NewRangeAccepted(10, 1));
+  EXPECT_TRUE(NewRangeAccepted(1, 1));
+  EXPECT_FALSE(NewRangeAccepted(0.5, 1));
+}
+
 }  // namespace
 }  // namespace vlx

@@ -14,5 +14,11 @@ TEST(CoaxImpedance, HeldInSinglePrecision) {
   EXPECT_EQ(CoaxImpedance(1, 4.6, 6.26), 36.555f);
 }
 
+TEST(CoaxEntryRules, TheInnerConductorMayNotBeLargerThanTheOuter) {
+  EXPECT_TRUE(CoaxDiametersAccepted(1, 3.5));
+  EXPECT_TRUE(CoaxDiametersAccepted(2, 2));
+  EXPECT_FALSE(CoaxDiametersAccepted(3.5, 1));
+}
+
 }  // namespace
 }  // namespace vlx

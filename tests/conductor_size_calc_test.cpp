@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_rules.h"
+
 namespace vlx {
 namespace {
 
@@ -36,10 +38,13 @@ TEST(ConductorSizeCalc, SizesAndLimitsOfBothGroups) {
   }
 }
 
-TEST(ConductorSizeCalc, AmpsAboveZero) {
-  EXPECT_TRUE(kConductorAmpsRule(0.01));
-  EXPECT_FALSE(kConductorAmpsRule(0));
-  EXPECT_FALSE(kConductorAmpsRule(-5));
+TEST(ConductorSizeEntryRules, AmpsAboveZero) {
+  const testing::EntryRule cases[] = {
+      {"amps 0.01", kConductorAmpsRule.accepts, 0.01, true},
+      {"amps 0", kConductorAmpsRule.accepts, 0, false},
+      {"amps -5", kConductorAmpsRule.accepts, -5, false},
+  };
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

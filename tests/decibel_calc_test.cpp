@@ -23,5 +23,12 @@ TEST(DecibelFormulas, NoValueForAMeasuredValueOfZeroOrLess) {
   }
 }
 
+TEST(DecibelEntryRules, TheReferenceMustBeAboveZero) {
+  EXPECT_TRUE(DecibelReferenceAccepted(0.775));
+  EXPECT_TRUE(DecibelReferenceAccepted(1e-9));
+  EXPECT_FALSE(DecibelReferenceAccepted(0));
+  EXPECT_FALSE(DecibelReferenceAccepted(-1));
+}
+
 }  // namespace
 }  // namespace vlx

@@ -117,7 +117,9 @@ TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
 // never a screen: from the topic folders they include _calc headers only.
 TEST(Layering, CalculatorsIncludeNoScreen) {
   for (const Include& include : ProjectIncludes()) {
-    if (!include.from.starts_with("commands/") || include.from.find("_calculators.") == std::string::npos) continue;
+    const bool calculators = include.from.starts_with("commands/") &&
+                             include.from.find("_calculators.") != std::string::npos;
+    if (!calculators) continue;
     if (!include.to.starts_with("electronics/") && !include.to.starts_with("electrical/")) continue;
     EXPECT_TRUE(IsCalculationModule(include.to)) << include.from << " includes " << include.to;
   }

@@ -46,11 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, SolveOhmsLawTest,
     ::testing::Values(SolveCase{{12, 2, 0, 0}, {{Q::Ohms, kOhms}, {Q::Watts, kWatts}}},
                       SolveCase{{10, 0, 5, 0}, {{Q::Amps, kAmps}, {Q::Watts, kWatts}}},
-                      // With V and P given, ohms is printed by all three formulas.
-                      SolveCase{{10, 0, 0, 5}, {{Q::Amps, kAmps}, {Q::Ohms, kOhms}, {Q::Ohms, kOhms}, {Q::Ohms, kOhms}}},
+                      // With V and P given, ohms is found by all three formulas.
+                      SolveCase{{10, 0, 0, 5},
+                                {{Q::Amps, kAmps}, {Q::Ohms, kOhms}, {Q::Ohms, kOhms}, {Q::Ohms, kOhms}}},
                       SolveCase{{0, 2, 3, 0}, {{Q::Volts, kVolts4}, {Q::Watts, kWatts}}},
                       SolveCase{{0, 2, 0, 10}, {{Q::Volts, kVolts3}, {Q::Ohms, kOhms}}},
-                      SolveCase{{0, 0, 100, 1}, {{Q::Volts, kVolts4}, {Q::Amps, kAmps}, {Q::Amps, kAmps}, {Q::Amps, kAmps}}}),
+                      SolveCase{{0, 0, 100, 1},
+                                {{Q::Volts, kVolts4}, {Q::Amps, kAmps}, {Q::Amps, kAmps}, {Q::Amps, kAmps}}}),
     [](const auto& info) { return OhmsLawName(info.param.given); });
 
 TEST(SolveOhmsLaw, TheLastStepOfEachQuantityIsItsAnswer) {

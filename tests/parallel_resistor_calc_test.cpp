@@ -15,5 +15,12 @@ TEST(ParallelFormula, RunningTotal) {
   EXPECT_NEAR(AddParallel(500, 1000), 333.3333333, 1e-6);
 }
 
+TEST(ParallelEntryRules, ZeroOrLessEndsTheList) {
+  EXPECT_TRUE(ParallelEntryEndsList(0));
+  EXPECT_TRUE(ParallelEntryEndsList(-10));
+  EXPECT_FALSE(ParallelEntryEndsList(0.001));
+  EXPECT_FALSE(ParallelEntryEndsList(1e6));
+}
+
 }  // namespace
 }  // namespace vlx

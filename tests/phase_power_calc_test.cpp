@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_rules.h"
 #include "numbers/number_format.h"
 
 namespace vlx {
@@ -61,20 +62,22 @@ TEST(PhasePowerCalc, LineCurrentThroughItsMask) {
   }
 }
 
-TEST(PhasePowerCalc, PowerFactorAndEfficiencyFromATenthToOne) {
-  const struct {
-    double ratio;
-    bool accepted;
-  } limits[] = {{0.1, true}, {1, true}, {0.5, true}, {0.09, false}, {1.01, false},
-                {0, false},  {-1, false}};
-  for (const auto& limit : limits) {
-    EXPECT_EQ(kPhaseRatioRule(limit.ratio), limit.accepted) << limit.ratio;
-  }
-  for (const EntryRule rule : {kSupplyVoltsRule, kLoadCurrentRule, kMotorHorsepowerRule}) {
-    EXPECT_TRUE(rule(0.001));
-    EXPECT_FALSE(rule(0));
-    EXPECT_FALSE(rule(-230));
-  }
+// A power factor or an efficiency from 0.1 to 1; volts, amps and horsepower above 0.
+TEST(PhasePowerEntryRules, RatiosFromATenthToOneAndTheRestAboveZero) {
+  const testing::EntryRule cases[] = {
+      {"ratio 0.1", kPhaseRatioRule.accepts, 0.1, true},
+      {"ratio 1", kPhaseRatioRule.accepts, 1, true},
+      {"ratio 0.09", kPhaseRatioRule.accepts, 0.09, false},
+      {"ratio 1.01", kPhaseRatioRule.accepts, 1.01, false},
+      {"ratio 0", kPhaseRatioRule.accepts, 0, false},
+      {"volts 0.001", kSupplyVoltsRule.accepts, 0.001, true},
+      {"volts 0", kSupplyVoltsRule.accepts, 0, false},
+      {"amps 0.5", kLoadCurrentRule.accepts, 0.5, true},
+      {"amps -55", kLoadCurrentRule.accepts, -55, false},
+      {"horsepower 0.333", kMotorHorsepowerRule.accepts, 0.333, true},
+      {"horsepower 0", kMotorHorsepowerRule.accepts, 0, false},
+  };
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

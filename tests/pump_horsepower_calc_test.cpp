@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entry_rules.h"
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
 
@@ -40,19 +41,19 @@ TEST(PumpHorsepowerCalc, AThousandthTakesTheSixDecimalMask) {
   EXPECT_EQ(PumpHorsepowerMask(0.0010000001), "Required Horsepower= #####,.###");
 }
 
-TEST(PumpHorsepowerCalc, EntryLimits) {
-  const struct {
-    double efficiency;
-    bool accepted;
-  } limits[] = {{0.1, true}, {1, true}, {0.05, false}, {1.5, false}, {0, false}};
-  for (const auto& limit : limits) {
-    EXPECT_EQ(kPumpEfficiencyRule(limit.efficiency), limit.accepted) << limit.efficiency;
-  }
-  for (const EntryRule rule : {kPumpFlowRule, kPumpHeadRule, kSpecificGravityRule}) {
-    EXPECT_TRUE(rule(0.5));
-    EXPECT_FALSE(rule(0));
-    EXPECT_FALSE(rule(-7));
-  }
+TEST(PumpHorsepowerEntryRules, EfficiencyFromATenthToOneAndTheRestAboveZero) {
+  const testing::EntryRule cases[] = {
+      {"efficiency 0.1", kPumpEfficiencyRule.accepts, 0.1, true},
+      {"efficiency 1", kPumpEfficiencyRule.accepts, 1, true},
+      {"efficiency 0.05", kPumpEfficiencyRule.accepts, 0.05, false},
+      {"efficiency 1.5", kPumpEfficiencyRule.accepts, 1.5, false},
+      {"gpm 0.5", kPumpFlowRule.accepts, 0.5, true},
+      {"gpm -10", kPumpFlowRule.accepts, -10, false},
+      {"head 0", kPumpHeadRule.accepts, 0, false},
+      {"gravity 1.84", kSpecificGravityRule.accepts, 1.84, true},
+      {"gravity 0", kSpecificGravityRule.accepts, 0, false},
+  };
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

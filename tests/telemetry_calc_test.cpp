@@ -35,5 +35,11 @@ TEST(TelemetryFormulas, SignalFromAReadingAndReadingFromASignal) {
   EXPECT_FALSE(std::isfinite(SignalFromReading(TelemetryKind::Volts1To5, 0, 5, 0)));
 }
 
+TEST(TelemetryEntryRules, OnlyAValueAboveZeroCountsAsGiven) {
+  EXPECT_TRUE(TelemetryValueKnown(0.001));
+  EXPECT_FALSE(TelemetryValueKnown(0));
+  EXPECT_FALSE(TelemetryValueKnown(-4));
+}
+
 }  // namespace
 }  // namespace vlx

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "entry_rules.h"
 #include "numbers/number_format.h"
 
 namespace vlx {
@@ -61,13 +62,16 @@ TEST(TruePowerCalc, NoPowerFactorOfATenthAndNoResistanceIsRefused) {
   EXPECT_NE(PowerOfLoadFrom({120, 10, 0.1, 0}), std::nullopt);
 }
 
-TEST(TruePowerCalc, VoltsAndAmpsAboveZero) {
-  for (const EntryRule rule : {kLoadVoltsRule, kLoadAmpsRule}) {
-    EXPECT_TRUE(rule(1e-9));
-    EXPECT_TRUE(rule(480));
-    EXPECT_FALSE(rule(0));
-    EXPECT_FALSE(rule(-1));
-  }
+TEST(TruePowerEntryRules, VoltsAndAmpsAboveZero) {
+  const testing::EntryRule cases[] = {
+      {"volts 480", kLoadVoltsRule.accepts, 480, true},
+      {"volts 1e-9", kLoadVoltsRule.accepts, 1e-9, true},
+      {"volts 0", kLoadVoltsRule.accepts, 0, false},
+      {"amps 10", kLoadAmpsRule.accepts, 10, true},
+      {"amps 0", kLoadAmpsRule.accepts, 0, false},
+      {"amps -1", kLoadAmpsRule.accepts, -1, false},
+  };
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

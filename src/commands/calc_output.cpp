@@ -68,7 +68,8 @@ std::string AnswerText(const CalcAnswer& answer) {
 std::string AnswerJson(const CalcAnswer& answer) {
   Json inputs = Json::object();
   for (const auto& [parameter, values] : answer.inputs) {
-    inputs[std::string(parameter->name)] = parameter->repeated ? Json(values) : Json(values.front());
+    const std::string name(parameter->name);
+    inputs[name] = parameter->repeated ? Json(values) : Json(values.front());
   }
   Json results = Json::object(), shown = Json::object(), nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {

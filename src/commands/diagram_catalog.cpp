@@ -83,7 +83,9 @@ DrawingOrProblem DrawingOf(std::variant<Values, std::string> found, Draw draw) {
 }
 
 DrawingOrProblem MonostableTimer(const std::vector<std::string>& parameters) {
-  const auto step = [](const Given<MonostableIn>& in) { return MonostableValues(MonostableFrom(in)); };
+  const auto step = [](const Given<MonostableIn>& in) {
+    return MonostableValues(MonostableFrom(in));
+  };
   return DrawingOf(Calculate<MonostableIn>("555-monostable", parameters, step), DrawTimerDiagram);
 }
 
@@ -95,9 +97,10 @@ DrawingOrProblem AstableTimer(const std::vector<std::string>& parameters) {
 template <PadType Type>
 DrawingOrProblem Pad(std::string_view name, const std::vector<std::string>& parameters) {
   const auto step = [](const Given<PadIn>& in) { return PadFrom(Type, in); };
-  return DrawingOf(Calculate<PadIn>(name, parameters, step), [](Session& s, const DesignedPad& pad) {
+  const auto draw = [](Session& s, const DesignedPad& pad) {
     DrawPadDiagram(s, Type, pad.entries, pad.design);
-  });
+  };
+  return DrawingOf(Calculate<PadIn>(name, parameters, step), draw);
 }
 
 DrawingOrProblem TeePad(const std::vector<std::string>& p) { return Pad<PadType::Tee>("t-pad", p); }

@@ -19,11 +19,13 @@ constexpr std::string_view kDutyMask = "###.##";
 // 555 timer, astable.
 
 constexpr auto kAstableParameters = Parameters<AstableIn>({
-    {AstableIn::frequency, {"frequency", "Hz", "design: the output frequency wanted, at most 200000"}},
+    {AstableIn::frequency,
+     {"frequency", "Hz", "design: the output frequency wanted, at most 200000"}},
     {AstableIn::duty, {"duty", "%", "design: the duty cycle wanted, above 50"}},
     {AstableIn::c, {"c", "F", "the timing capacitor, at least 1n for a design"}},
     {AstableIn::ra, {"ra", "ohm", "analysis: the resistor from the supply to the discharge pin"}},
-    {AstableIn::rb, {"rb", "ohm", "analysis: the resistor from the discharge pin to the capacitor"}},
+    {AstableIn::rb,
+     {"rb", "ohm", "analysis: the resistor from the discharge pin to the capacitor"}},
 });
 constexpr auto kAstableResults = ResultsOf<AstableOut>({
     {AstableOut::ra, {"ra", "ohm", "kohm", kKilo, true}},
@@ -99,7 +101,8 @@ AstableFound AstableFrom(const Given<AstableIn>& in) {
   if (in.Has(In::ra) || in.Has(In::rb)) {
     const AstableTiming timing =
         AstableTimingOf(Positive(in, In::ra), Positive(in, In::rb), Positive(in, In::c));
-    return {in.Get(In::c, kMicro), AstableBuilt{in.Get(In::ra, kKilo), in.Get(In::rb, kKilo), timing}};
+    const AstableBuilt built{in.Get(In::ra, kKilo), in.Get(In::rb, kKilo), timing};
+    return {in.Get(In::c, kMicro), built};
   }
   const double frequency = in.Get(In::frequency);
   const double duty = in.Get(In::duty);

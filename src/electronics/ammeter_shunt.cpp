@@ -1,13 +1,13 @@
 // The meter-kind screen asks for the meter's resistance and full scale, the
 // second screen for the unit and value of the new range (refused below the
 // full scale in the same unit), and the result screen shows the shunt.
-#include "electronics/ammeter_shunt_calc.h"
 #include "electronics/ammeter_shunt.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "electronics/ammeter_shunt_calc.h"
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"

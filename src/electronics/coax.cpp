@@ -1,11 +1,9 @@
 #include "electronics/coax.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "electronics/coax_calc.h"
-#include "numbers/single_precision.h"
 #include "toolkit/asking.h"
 #include "toolkit/screen_pieces.h"
 

@@ -1,6 +1,5 @@
 #include "electronics/coil.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "electronics/coil_calc.h"

@@ -1,8 +1,5 @@
 #include "electronics/decibel.h"
 
-#include <cmath>
-#include <limits>
-
 #include "electronics/decibel_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"

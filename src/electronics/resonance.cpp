@@ -1,8 +1,5 @@
 #include "electronics/resonance.h"
 
-#include <cmath>
-#include <limits>
-
 #include "electronics/resonance_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"

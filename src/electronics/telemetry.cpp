@@ -1,15 +1,14 @@
 // The selection screen lists the seven signal types; a type asks for the
 // meter's maximum scale, then for the signal or the reading (exactly one of
 // them), and shows the other one.
-#include "electronics/telemetry_calc.h"
 #include "electronics/telemetry.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "electronics/telemetry_calc.h"
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"

@@ -1,13 +1,13 @@
 // One screen: the meter kind, then the meter's resistance and the wanted
 // voltage read as plain lines (Esc there only clears the typed text), the
 // meter's full-scale current through the line editor, and the result.
-#include "electronics/voltmeter_multiplier_calc.h"
 #include "electronics/voltmeter_multiplier.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "electronics/voltmeter_multiplier_calc.h"
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
 #include "toolkit/asking.h"

@@ -6,8 +6,6 @@
 
 #include "electronics/zener_calc.h"
 #include "numbers/number_format.h"
-#include "numbers/round_half_up.h"
-#include "numbers/single_precision.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
