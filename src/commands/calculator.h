@@ -25,6 +25,10 @@
 //   parameter or result of another calculator.
 // - Declare<F>("name", "title", menu, item, parameters, results) makes the
 //   Calculator, and checks that F reads and writes those enumerations.
+// - A step that `voltarix draw` shares with calc (the 555 and pad designs)
+//   takes Given<In> too and stands in the calculator's header
+//   (commands/timer_calculators.h); the drawing checks ReadsWith<In>()
+//   before it reads, so it cannot read another calculator's parameters.
 #pragma once
 
 #include <array>
@@ -151,6 +155,11 @@ using Computed = ComputedAs<std::size_t>;
 
 using Calculation = std::vector<Computed> (*)(const Inputs&);
 
+// One address for each enumeration, which tells a calculator's parameter
+// enumeration from any other's at run time.
+template <typename Id>
+inline constexpr char kEnumerationTag = 0;
+
 struct Calculator {
   std::string_view name;
   std::string_view title;
@@ -159,8 +168,15 @@ struct Calculator {
   std::span<const Parameter> parameters;
   std::span<const Result> results;
   Calculation calculate;  // throws Refusal
+  const void* parameter_enumeration;  // the kEnumerationTag of the parameters' enumeration
 
   const Parameter* FindParameter(std::string_view parameter) const;
+  // Whether In names this calculator's parameters: a step that reads the
+  // inputs itself (as a drawing's does) checks this first.
+  template <typename In>
+  bool ReadsWith() const {
+    return parameter_enumeration == &kEnumerationTag<In>;
+  }
   // The declared result a computed one stands for; a result beyond the
   // table is a programming error, thrown as std::logic_error.
   const Result& ResultOf(const Computed& computed) const;
@@ -234,7 +250,8 @@ constexpr Calculator Declare(std::string_view name, std::string_view title, Calc
                 "the calculation reads another calculator's parameters");
   static_assert(std::is_same_v<typename Signature::OutType, Out>,
                 "the calculation writes another calculator's results");
-  return {name, title, menu, item, parameters.rows, results.rows, calculator_detail::Run<F>};
+  return {name, title, menu, item, parameters.rows, results.rows, calculator_detail::Run<F>,
+          &kEnumerationTag<In>};
 }
 
 }  // namespace vlx
