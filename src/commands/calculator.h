@@ -12,15 +12,17 @@
 // - The calculator, in a file of commands/, names its parameters and its
 //   results with two enumerations, and declares each one's text, unit and
 //   meaning in a table whose rows stand in enumerator order:
-//     enum class OhmsLawIn { volts, amps };
-//     constexpr auto kOhmsLawParameters = Parameters<OhmsLawIn>({
-//         {OhmsLawIn::volts, {"volts", "V", "the voltage"}}, ...});
+//     enum class ZenerIn { vin_min, vin_max, load_min, load_max, zener };
+//     constexpr auto kZenerParameters = Parameters<ZenerIn>({
+//         {ZenerIn::vin_min, {"vin-min", "V", "the lowest input voltage"}}, ...});
+//   and likewise ResultsOf<ZenerOut>({...}) for the results.
 //   A row out of order, or one left out before the last, stops the
 //   compile; reading an enumerator past the table throws std::logic_error,
 //   which the calculator declaration test meets on every calculator.
 // - Its calculation reads given values by enumerator and returns results
-//   by enumerator: Results<OhmsLawOut> F(const Given<OhmsLawIn>& in), with
-//   in.Get(OhmsLawIn::volts) and {OhmsLawOut::amps, value, mask}. A name
+//   by enumerator: Results<ZenerOut> F(const Given<ZenerIn>& in), with
+//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}; a
+//   module's own enumeration may name the results (OhmsLawQuantity). A name
 //   the calculator does not declare does not compile, nor does a
 //   parameter or result of another calculator.
 // - Declare<F>("name", "title", menu, item, parameters, results) makes the
