@@ -16,6 +16,8 @@
 
 #include "commands/calculator_arguments.h"
 #include "commands/calculators.h"
+#include "commands/pad_calculators.h"
+#include "commands/timer_calculators.h"
 
 namespace vlx {
 namespace {
@@ -196,6 +198,16 @@ TEST(CalculatorDeclaration, AResultBeyondTheTableIsAProgrammingError) {
   EXPECT_THROW(ohms.ResultOf(Computed{ohms.results.size(), 6, "####"}), std::logic_error);
   Inputs inputs(ohms.parameters);
   EXPECT_THROW(Answer(ohms, inputs, {Computed{7, 1, "####"}}), std::logic_error);
+}
+
+// A step that reads a calculator's inputs itself, as a drawing's does, can
+// tell whether its enumeration is the calculator's.
+TEST(CalculatorDeclaration, EachCalculatorKnowsTheEnumerationOfItsParameters) {
+  EXPECT_TRUE(FindCalculator("555-monostable")->ReadsWith<MonostableIn>());
+  EXPECT_FALSE(FindCalculator("555-monostable")->ReadsWith<AstableIn>());
+  EXPECT_TRUE(FindCalculator("555-astable")->ReadsWith<AstableIn>());
+  EXPECT_TRUE(FindCalculator("t-pad")->ReadsWith<PadIn>());
+  EXPECT_FALSE(FindCalculator("ohms")->ReadsWith<PadIn>());
 }
 
 TEST(CalculatorDeclaration, AParameterBeyondTheTableIsAProgrammingError) {

@@ -73,9 +73,9 @@ Results<TemperatureOut> Temperature(const Given<TemperatureIn>& in) {
 
 // D.C. Ohm's law.
 
-// The four quantities in OhmsLawQuantity order, as parameters and as results.
+// The four quantities as parameters; the results are the calculation's own
+// OhmsLawQuantity.
 enum class OhmsLawIn { volts, amps, ohms, watts };
-enum class OhmsLawOut { volts, amps, ohms, watts };
 
 constexpr auto kOhmsLawParameters = Parameters<OhmsLawIn>({
     {OhmsLawIn::volts, {"volts", "V", "the voltage; give any two of the four"}},
@@ -83,25 +83,23 @@ constexpr auto kOhmsLawParameters = Parameters<OhmsLawIn>({
     {OhmsLawIn::ohms, {"ohms", "ohm", "the resistance"}},
     {OhmsLawIn::watts, {"watts", "W", "the power"}},
 });
-constexpr auto kOhmsLawResults = ResultsOf<OhmsLawOut>({
-    {OhmsLawOut::volts, {"volts", "V", "V"}},
-    {OhmsLawOut::amps, {"amps", "A", "A"}},
-    {OhmsLawOut::ohms, {"ohms", "ohm", "ohm", 0, true}},
-    {OhmsLawOut::watts, {"watts", "W", "W"}},
+constexpr auto kOhmsLawResults = ResultsOf<OhmsLawQuantity>({
+    {OhmsLawQuantity::Volts, {"volts", "V", "V"}},
+    {OhmsLawQuantity::Amps, {"amps", "A", "A"}},
+    {OhmsLawQuantity::Ohms, {"ohms", "ohm", "ohm", 0, true}},
+    {OhmsLawQuantity::Watts, {"watts", "W", "W"}},
 });
 
-Results<OhmsLawOut> OhmsLaw(const Given<OhmsLawIn>& in) {
+Results<OhmsLawQuantity> OhmsLaw(const Given<OhmsLawIn>& in) {
   using In = OhmsLawIn;
   OhmsLawValues values{GivenOrZero(in, In::volts), GivenOrZero(in, In::amps),
                        GivenOrZero(in, In::ohms), GivenOrZero(in, In::watts)};
   if (!OhmsLawEntryUsable(values)) {
     Refuse("give exactly two of volts, amps, ohms and watts, both above 0");
   }
-  Results<OhmsLawOut> results;
+  Results<OhmsLawQuantity> results;
   for (const auto& answer : SolveOhmsLaw(values).answers) {
-    if (!answer) continue;
-    const auto quantity = static_cast<OhmsLawOut>(answer->quantity);
-    results.push_back({quantity, answer->value, answer->mask});
+    if (answer) results.push_back({answer->quantity, answer->value, answer->mask});
   }
   return results;
 }

@@ -12,19 +12,25 @@
 // - The calculator, in a file of commands/, names its parameters and its
 //   results with two enumerations, and declares each one's text, unit and
 //   meaning in a table whose rows stand in enumerator order:
-//     enum class OhmsLawIn { volts, amps };
-//     constexpr auto kOhmsLawParameters = Parameters<OhmsLawIn>({
-//         {OhmsLawIn::volts, {"volts", "V", "the voltage"}}, ...});
+//     enum class ZenerIn { vin_min, vin_max, load_min, load_max, zener };
+//     constexpr auto kZenerParameters = Parameters<ZenerIn>({
+//         {ZenerIn::vin_min, {"vin-min", "V", "the lowest input voltage"}}, ...});
+//   and likewise ResultsOf<ZenerOut>({...}) for the results.
 //   A row out of order, or one left out before the last, stops the
 //   compile; reading an enumerator past the table throws std::logic_error,
 //   which the calculator declaration test meets on every calculator.
 // - Its calculation reads given values by enumerator and returns results
-//   by enumerator: Results<OhmsLawOut> F(const Given<OhmsLawIn>& in), with
-//   in.Get(OhmsLawIn::volts) and {OhmsLawOut::amps, value, mask}. A name
+//   by enumerator: Results<ZenerOut> F(const Given<ZenerIn>& in), with
+//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}; a
+//   module's own enumeration may name the results (OhmsLawQuantity). A name
 //   the calculator does not declare does not compile, nor does a
 //   parameter or result of another calculator.
 // - Declare<F>("name", "title", menu, item, parameters, results) makes the
 //   Calculator, and checks that F reads and writes those enumerations.
+// - A step that `voltarix draw` shares with calc (the 555 and pad designs)
+//   takes Given<In> too and stands in the calculator's header
+//   (commands/timer_calculators.h); the drawing checks ReadsWith<In>()
+//   before it reads, so it cannot read another calculator's parameters.
 #pragma once
 
 #include <array>
@@ -151,6 +157,11 @@ using Computed = ComputedAs<std::size_t>;
 
 using Calculation = std::vector<Computed> (*)(const Inputs&);
 
+// One address for each enumeration, which tells a calculator's parameter
+// enumeration from any other's at run time.
+template <typename Id>
+inline constexpr char kEnumerationTag = 0;
+
 struct Calculator {
   std::string_view name;
   std::string_view title;
@@ -159,8 +170,15 @@ struct Calculator {
   std::span<const Parameter> parameters;
   std::span<const Result> results;
   Calculation calculate;  // throws Refusal
+  const void* parameter_enumeration;  // the kEnumerationTag of the parameters' enumeration
 
   const Parameter* FindParameter(std::string_view parameter) const;
+  // Whether In names this calculator's parameters: a step that reads the
+  // inputs itself (as a drawing's does) checks this first.
+  template <typename In>
+  bool ReadsWith() const {
+    return parameter_enumeration == &kEnumerationTag<In>;
+  }
   // The declared result a computed one stands for; a result beyond the
   // table is a programming error, thrown as std::logic_error.
   const Result& ResultOf(const Computed& computed) const;
@@ -234,7 +252,8 @@ constexpr Calculator Declare(std::string_view name, std::string_view title, Calc
                 "the calculation reads another calculator's parameters");
   static_assert(std::is_same_v<typename Signature::OutType, Out>,
                 "the calculation writes another calculator's results");
-  return {name, title, menu, item, parameters.rows, results.rows, calculator_detail::Run<F>};
+  return {name, title, menu, item, parameters.rows, results.rows, calculator_detail::Run<F>,
+          &kEnumerationTag<In>};
 }
 
 }  // namespace vlx

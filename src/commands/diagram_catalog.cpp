@@ -1,6 +1,7 @@
 #include "commands/diagram_catalog.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "commands/calculator_arguments.h"
@@ -42,6 +43,10 @@ auto Calculate(std::string_view name, const std::vector<std::string>& parameters
     -> std::variant<decltype(step(std::declval<const Given<In>&>())), std::string> {
   const Calculator* calculator = FindCalculator(name);
   if (calculator == nullptr) return "no calculator computes this diagram's values";
+  if (!calculator->ReadsWith<In>()) {
+    throw std::logic_error("the drawing reads another calculator's parameters than " +
+                           std::string(name) + "'s");
+  }
   Inputs inputs(calculator->parameters);
   if (auto problem = ReadCalculatorArguments(*calculator, parameters, inputs)) return *problem;
   try {
