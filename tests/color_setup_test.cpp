@@ -125,6 +125,10 @@ TEST_P(ColorFileTest, UnusableFilesGiveTheRedWhiteBluePreset) {
 
 constexpr ColorScheme kGray = kColorPresets[1].scheme;  // 7,0,15,0,0,7,7,0
 
+// As much of the colour file as start-up reads; written out here so that a
+// changed limit shows.
+constexpr std::size_t kReadLimit = 4096;
+
 // A field of n characters: zeros, then the digit 7.
 std::string SevenIn(std::size_t n) { return std::string(n - 1, '0') + "7"; }
 
@@ -173,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"LongestSignedField", "+" + SevenIn(31) + ",0,15,0,0,7,7,0", kGray},
                       FileCase{"LongestFieldWithPoint", SevenIn(30) + ".0,0,15,0,0,7,7,0", kGray},
                       FileCase{"ValuesEndAtTheReadLimit",
-                               std::string(kColorFileReadLimit - 16, ' ') + "7,0,15,0,0,7,7,0",
+                               std::string(kReadLimit - 16, ' ') + "7,0,15,0,0,7,7,0",
                                kGray},
                       FileCase{"ValuesCrossTheReadLimit",
-                               std::string(kColorFileReadLimit - 15, ' ') + "7,0,15,0,0,7,7,0",
+                               std::string(kReadLimit - 15, ' ') + "7,0,15,0,0,7,7,0",
                                std::nullopt},
                       FileCase{"MoreAfterTheValues",
-                               "7,0,15,0,0,7,7,0\r\n" + std::string(2 * kColorFileReadLimit, 'x'),
+                               "7,0,15,0,0,7,7,0\r\n" + std::string(2 * kReadLimit, 'x'),
                                kGray}),
     [](const auto& info) { return std::string(info.param.name); });
 
