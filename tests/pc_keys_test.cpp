@@ -19,7 +19,8 @@ namespace vlx {
 namespace {
 
 bool InTable(Key key) {
-  return std::any_of(kPcKeys.begin(), kPcKeys.end(), [key](const PcKey& pc) { return pc.key == key; });
+  return std::any_of(kPcKeys.begin(), kPcKeys.end(),
+                     [key](const PcKey& pc) { return pc.key == key; });
 }
 
 TEST(PcKeys, EachNameAndKeyOnceWithACharacterOrAScanCode) {

@@ -163,7 +163,9 @@ std::string FormatWithMask(std::string_view mask, double value) {
   const UsingMask parts = ReadUsingMask(mask);
   std::string result(parts.prefix);
   if (!parts.HasField()) return result + FormatPlain(value);
-  if (!std::isfinite(value)) return result + std::string(kUndefinedText) + std::string(parts.suffix);
+  if (!std::isfinite(value)) {
+    return result + std::string(kUndefinedText) + std::string(parts.suffix);
+  }
   const FieldFill fill = FillField(parts, value);
   // A text that fits is right-aligned; an overflow keeps the plain form's
   // trailing blank.

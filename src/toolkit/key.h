@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -42,16 +43,35 @@ struct PcKey {
 // Every key apart from the printable characters that a front end gives the
 // program, with the character or the scan code the PC gives for it.
 inline constexpr std::array<PcKey, 29> kPcKeys = {{
-    {"Enter", Key::Char(13)},  {"Esc", Key::Char(27)},    {"BS", Key::Char(8)},
-    {"Tab", Key::Char(9)},     {"BackTab", Key::Scan(15)},  // Shift+Tab
-    {"Ctrl@", Key::Scan(3)},   {"F1", Key::Scan(59)},     {"F2", Key::Scan(60)},
-    {"F3", Key::Scan(61)},     {"F4", Key::Scan(62)},     {"F5", Key::Scan(63)},
-    {"F6", Key::Scan(64)},     {"F7", Key::Scan(65)},     {"F8", Key::Scan(66)},
-    {"F9", Key::Scan(67)},     {"F10", Key::Scan(68)},    {"F11", Key::Scan(133)},
-    {"F12", Key::Scan(134)},   {"Home", Key::Scan(71)},   {"Up", Key::Scan(72)},
-    {"PgUp", Key::Scan(73)},   {"Left", Key::Scan(75)},   {"Clear", Key::Scan(76)},  // keypad 5
-    {"Right", Key::Scan(77)},  {"End", Key::Scan(79)},    {"Down", Key::Scan(80)},
-    {"PgDn", Key::Scan(81)},   {"Ins", Key::Scan(82)},    {"Del", Key::Scan(83)},
+    {"Enter", Key::Char(13)},
+    {"Esc", Key::Char(27)},
+    {"BS", Key::Char(8)},
+    {"Tab", Key::Char(9)},
+    {"BackTab", Key::Scan(15)},  // Shift+Tab
+    {"Ctrl@", Key::Scan(3)},     // the PC gives character 0 with scan code 3
+    {"F1", Key::Scan(59)},
+    {"F2", Key::Scan(60)},
+    {"F3", Key::Scan(61)},
+    {"F4", Key::Scan(62)},
+    {"F5", Key::Scan(63)},
+    {"F6", Key::Scan(64)},
+    {"F7", Key::Scan(65)},
+    {"F8", Key::Scan(66)},
+    {"F9", Key::Scan(67)},
+    {"F10", Key::Scan(68)},
+    {"F11", Key::Scan(133)},
+    {"F12", Key::Scan(134)},
+    {"Home", Key::Scan(71)},
+    {"Up", Key::Scan(72)},
+    {"PgUp", Key::Scan(73)},
+    {"Left", Key::Scan(75)},
+    {"Clear", Key::Scan(76)},    // keypad 5 with Num Lock off
+    {"Right", Key::Scan(77)},
+    {"End", Key::Scan(79)},
+    {"Down", Key::Scan(80)},
+    {"PgDn", Key::Scan(81)},
+    {"Ins", Key::Scan(82)},
+    {"Del", Key::Scan(83)},
 }};
 
 // The key of that name in kPcKeys. Evaluated while compiling, so a name

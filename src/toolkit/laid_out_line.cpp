@@ -35,7 +35,8 @@ std::string LaidOutLine(std::span<const std::string_view> entries,
   std::string line;
   for (std::size_t i = 0; i < std::min(entries.size(), places.size()); ++i) {
     if (entries[i].empty()) continue;
-    const std::size_t first = static_cast<std::size_t>(std::max(FirstColumn(entries[i], places[i]), 1)) - 1;
+    const int column = std::max(FirstColumn(entries[i], places[i]), 1);
+    const std::size_t first = static_cast<std::size_t>(column - 1);
     if (line.size() < first + entries[i].size()) line.resize(first + entries[i].size(), ' ');
     line.replace(first, entries[i].size(), entries[i]);
   }
