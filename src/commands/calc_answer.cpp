@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "commands/power_of_ten.h"
-#include "commands/shown_text.h"
+#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
