@@ -2,8 +2,9 @@
 // Opening it saves the terminal's modes, takes over the signals, and
 // starts curses in raw mode without echo, in keypad mode and on the
 // alternate screen where the terminal has one, so that afterwards the
-// terminal shows what it showed before; where it has none, the program
-// ends on a cleared light grey on black screen. The keyboard protocol,
+// terminal shows what it showed before; where it has none (and inside
+// screen, which may ignore it), the program ends on a cleared light grey
+// on black screen. The keyboard protocol,
 // once the terminal has said it speaks it, is pushed and popped with the
 // alternate screen. Every way out restores it all: destruction, EndBy
 // (Ctrl+C, Ctrl+backslash and every signal that asks the program to
@@ -75,6 +76,7 @@ class TerminalSession {
   bool active_ = false;
   bool keyboard_protocol_ = false;
   std::string final_screen_;  // what clears the screen at the end, if needed
+  bool final_on_alternate_screen_ = false;  // cleared before leaving it (screen)
   SignalRelay signals_;
   TerminalInput input_;
 };
