@@ -69,7 +69,7 @@ std::optional<LegacyInput> LetterKey(char final) {
     case 'B': return KeyCode(KEY_DOWN);
     case 'C': return KeyCode(KEY_RIGHT);
     case 'D': return KeyCode(KEY_LEFT);
-    case 'E': return KeyCode(KEY_B2);
+    case 'E': case 'G': return KeyCode(KEY_B2);  // the keypad's 5 (G: the Linux console)
     case 'H': return KeyCode(KEY_HOME);
     case 'F': return KeyCode(KEY_END);
     case 'P': return KeyCode(KEY_F(1));
@@ -179,7 +179,7 @@ std::vector<LegacyInput> DecodeKeyReport(std::string_view sequence) {
   if (const auto console_key = ConsoleFunctionKey(sequence)) return {*console_key};
   const std::optional<Parsed> parsed = Parse(sequence);
   if (!parsed) return {};
-  if (parsed->final == 'u') {
+  if (parsed->final == 'u' && sequence[1] == '[') {
     if (sequence.size() == 3) return {};  // CSI u names no key
     return UnicodeKey(parsed->number, parsed->modifiers);
   }
