@@ -7,7 +7,6 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "platform/terminal/output/terminal_charset.h"
 #include "platform/terminal/session/terminal_session.h"
 #include "pty_harness.h"
+#include "scoped_character_type.h"
 #include "scoped_variable.h"
 
 namespace vlx {
@@ -60,7 +60,7 @@ std::string Written(const TerminalGlyph& glyph) {
 // type term, found as the front end finds it: from a session on that
 // terminal. locale_path is LOCPATH, for a locale made by the test.
 std::vector<std::string> Translated(const char* term, const char* locale, const char* locale_path = nullptr) {
-  const std::string saved_type = std::setlocale(LC_CTYPE, nullptr);
+  const ScopedCharacterType restore;
   std::vector<std::string> out;
   {
     ScopedVariable all("LC_ALL", locale);
@@ -75,7 +75,6 @@ std::vector<std::string> Translated(const char* term, const char* locale, const 
       for (char32_t glyph : DrawableGlyphs()) out.push_back(Written(charset.Translate(glyph)));
     }
   }
-  std::setlocale(LC_CTYPE, saved_type.c_str());
   return out;
 }
 

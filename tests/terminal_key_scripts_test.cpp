@@ -6,7 +6,6 @@
 // key must be known by its sequence alone, whatever TERM says.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "platform/headless/key_script.h"
 #include "platform/terminal/input/key_decoding.h"
 #include "platform/terminal/input/terminal_input.h"
+#include "scoped_character_type.h"
 
 namespace vlx {
 namespace {
@@ -209,18 +209,8 @@ Outcome Read(const std::vector<std::string>& pieces, bool bytewise) {
   return outcome;
 }
 
-// Typed characters that are not ASCII are read in UTF-8.
-class Utf8CharacterType {
- public:
-  Utf8CharacterType() : saved_(std::setlocale(LC_CTYPE, nullptr)) { std::setlocale(LC_CTYPE, "C.UTF-8"); }
-  ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
-
 TEST(TerminalKeyScriptsTest, EveryScriptGivesItsKeysAndAnswers) {
-  Utf8CharacterType utf8;
+  ScopedCharacterType utf8("C.UTF-8");  // typed characters that are not ASCII come in UTF-8
   const std::vector<KeyScript> scripts = ReadScripts();
   ASSERT_GT(scripts.size(), 200u) << "the tables are read from " << kTables;
   for (const KeyScript& script : scripts) {

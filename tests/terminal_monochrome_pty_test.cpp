@@ -7,9 +7,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "headless_fixture.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_character_type.h"
 #include "scoped_variable.h"
 #include "terminal_frames.h"
 #include "toolkit/color_scheme.h"
@@ -85,7 +84,7 @@ class MonochromeFramesTest : public ::testing::TestWithParam<MonochromeCase> {};
 
 TEST_P(MonochromeFramesTest, BarsReversedWhereTheirColourSpansAndTheCursorParked) {
   const MonochromeCase& c = GetParam();
-  const std::string saved_type = std::setlocale(LC_CTYPE, nullptr);
+  const ScopedCharacterType restore;
   {
     ScopedVariable no_color("NO_COLOR", c.no_color);
     ScopedVariable all("LC_ALL", "C.UTF-8");
@@ -124,7 +123,6 @@ TEST_P(MonochromeFramesTest, BarsReversedWhereTheirColourSpansAndTheCursorParked
       }
     }
   }
-  std::setlocale(LC_CTYPE, saved_type.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
