@@ -4,7 +4,11 @@
 // one, the terminal goes back to the shell's screen untouched; inside
 // screen, the grey screen is drawn on its alternate screen before leaving.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -111,6 +115,56 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideScreenCase{"TmuxWithScreensTerm", nullptr, "/tmp/tmux-0/default,1,0", "screen", false},
                       InsideScreenCase{"TmuxWithItsOwnTerm", nullptr, "/tmp/tmux-0/default,1,0", "tmux-256color", false}),
     [](const ::testing::TestParamInfo<InsideScreenCase>& info) { return std::string(info.param.name); });
+
+// The same on the ways out that end the process: Ctrl+C, and a crash,
+// whose emergency reset keeps the order.
+struct ScreenEndingCase {
+  const char* name;
+  const char* typed;  // Ctrl+C, or a key after which the child crashes
+  int signal;
+};
+
+class ScreenEndingTest : public ::testing::TestWithParam<ScreenEndingCase> {};
+
+TEST_P(ScreenEndingTest, EndsOnTheGreyScreenInsideScreen) {
+  const ScreenEndingCase& c = GetParam();
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    setenv("STY", "4242.pts-1.host", 1);
+    unsetenv("TMUX");
+    std::string error;
+    auto session = TerminalSession::OpenOn(pty.slave(), "screen", error);
+    if (!session) std::_Exit(90);
+    TerminalFrontEnd front_end(std::move(session));
+    ShowNow(front_end, TextFrame("LAST FRAME"));
+    front_end.platform().keyboard.Wait();
+    raise(SIGSEGV);
+    std::_Exit(91);
+  }
+  ASSERT_TRUE(pty.WaitFor("LAST FRAME"));
+  pty.Forget();
+  pty.Type(c.typed);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), c.signal);
+  ASSERT_TRUE(pty.WaitFor("\x1b[?1049l"));
+  const std::string out = pty.Output();
+  const std::size_t grey = out.find("\x1b[37m\x1b[40m\x1b[H\x1b[J");
+  ASSERT_NE(grey, std::string::npos);
+  EXPECT_LT(grey, out.rfind("\x1b[?1049l"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, ScreenEndingTest,
+    ::testing::Values(ScreenEndingCase{"ControlC", "\x03", SIGINT},
+                      ScreenEndingCase{"Crash", "x", SIGSEGV}),
+    [](const ::testing::TestParamInfo<ScreenEndingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vlx
