@@ -51,7 +51,8 @@ std::optional<Parsed> Parse(std::string_view sequence) {
   if (params.find_first_not_of("0123456789;:") != std::string_view::npos) return std::nullopt;
   const std::size_t semicolon = params.find(';');
   parsed.number = LeadingNumber(params.substr(0, semicolon), 1);
-  parsed.count = params.empty() ? 0 : 1 + static_cast<int>(std::count(params.begin(), params.end(), ';'));
+  const auto separators = std::count(params.begin(), params.end(), ';');
+  parsed.count = params.empty() ? 0 : 1 + static_cast<int>(separators);
   if (semicolon != std::string_view::npos) {
     const std::string_view rest = params.substr(semicolon + 1);
     parsed.modifiers = (LeadingNumber(rest.substr(0, rest.find(';')), 1) - 1) & ~kLocks;

@@ -28,7 +28,9 @@ long MonotonicMs() {
 }
 
 TerminalInput::TerminalInput(int fd, int escape_delay_ms, InputScanner::KeyLookup lookup)
-    : fd_(fd), escape_delay_ms_(escape_delay_ms), scanner_(lookup != nullptr ? lookup : DescribedKeyCode) {}
+    : fd_(fd),
+      escape_delay_ms_(escape_delay_ms),
+      scanner_(lookup != nullptr ? lookup : DescribedKeyCode) {}
 
 void TerminalInput::Ask(bool graphics) {
   if (!WriteFully(fd_, StartQuestions(graphics))) return;

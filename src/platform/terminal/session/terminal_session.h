@@ -2,13 +2,14 @@
 // Opening it saves the terminal's modes, takes over the signals, and
 // starts curses in raw mode without echo, in keypad mode and on the
 // alternate screen where the terminal has one, so that afterwards the
-// terminal shows what it showed before; where it has none (and inside
-// screen, which may ignore it), the program ends on a cleared light grey
-// on black screen. The keyboard protocol,
+// terminal shows what it showed before; where it has none, the program
+// ends on a cleared light grey on black screen. The keyboard protocol,
 // once the terminal has said it speaks it, is pushed and popped with the
 // alternate screen. Every way out restores it all: destruction, EndBy
 // (Ctrl+C, Ctrl+backslash and every signal that asks the program to
 // end), exit(), and fatal signals (through the signal relay).
+// Inside screen, which may ignore the alternate screen, the grey screen
+// is drawn before leaving it.
 #pragma once
 
 #include <termios.h>
