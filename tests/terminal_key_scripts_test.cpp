@@ -76,7 +76,7 @@ std::vector<std::string> Pieces(const std::string& written, std::string& error) 
       default: error = std::string("unknown escape \\") + written[i] + " in " + written; return {};
     }
   }
-  if (written.empty() || written[0] == ' ') error = "no bytes";
+  if (written.empty()) error = "no bytes";
   return pieces;
 }
 
@@ -126,9 +126,12 @@ std::vector<DecodedInput> ExpectedKeys(const std::string& text, std::string& err
   std::string pending;
   const auto take_pending = [&] {
     const auto parsed = ParseKeyScript(pending);
-    if (const auto* failure = std::get_if<KeyScriptError>(&parsed)) error = failure->message;
-    else for (const Key& key : std::get<std::vector<Key>>(parsed)) expected.push_back({InputAction::kKey, key});
     pending.clear();
+    if (const auto* failure = std::get_if<KeyScriptError>(&parsed)) {
+      error = failure->message;
+      return;
+    }
+    for (const Key& key : std::get<std::vector<Key>>(parsed)) expected.push_back({InputAction::kKey, key});
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
     bool named = false;
