@@ -24,12 +24,16 @@ export const frame = {
 // The largest canvas, in device pixels, that fits width x height with a
 // whole number of device pixels across and down each surface pixel and a
 // shape within the tolerance of 4:3; null when no such canvas fits.
-export function wholeScaleSize(width, height) {
+// Only sizes that are whole CSS pixels count: the page lays out nothing
+// finer, and a canvas between two sizes is stretched and blurred.
+export function wholeScaleSize(width, height, ratio = 1) {
   let best = null;
+  const wholeCss = (pixels) => Math.abs(pixels / ratio - Math.round(pixels / ratio)) < 1e-6;
   for (let across = 1; across * SURFACE_WIDTH <= width; ++across) {
     for (let down = 1; down * SURFACE_HEIGHT <= height; ++down) {
       const shape = (across * SURFACE_WIDTH) / (down * SURFACE_HEIGHT);
       if (Math.abs(shape / (4 / 3) - 1) > SHAPE_TOLERANCE) continue;
+      if (!wholeCss(across * SURFACE_WIDTH) || !wholeCss(down * SURFACE_HEIGHT)) continue;
       if (!best || across * down > best.across * best.down) best = { across, down };
     }
   }
@@ -45,6 +49,9 @@ export function createPainter(canvas) {
   let steady = false;  // blinking text shown steadily
   let columnEdges = [];
   let rowEdges = [];
+  // Each glyph drawn once per colour and cell size, then copied: drawing
+  // text is far slower than copying pixels.
+  const glyphImages = new Map();
 
   const surface = document.createElement('canvas');
   surface.width = SURFACE_WIDTH;
@@ -60,13 +67,14 @@ export function createPainter(canvas) {
     const ratio = window.devicePixelRatio || 1;
     let cssWidth = Math.max(160, Math.floor(Math.min(room.width, room.height * 4 / 3)));
     if (cssWidth * 3 / 4 < minHeight) cssWidth = Math.ceil(minHeight * 4 / 3);
-    const whole = wholeScaleSize(Math.floor(cssWidth * ratio), Math.floor(cssWidth * 3 / 4 * ratio));
-    const device = whole ?? { width: Math.round(cssWidth * ratio),
-      height: Math.round(Math.floor(cssWidth * 3 / 4) * ratio) };
-    canvas.style.width = `${device.width / ratio}px`;
-    canvas.style.height = `${device.height / ratio}px`;
-    canvas.width = device.width;
-    canvas.height = device.height;
+    const whole = wholeScaleSize(Math.floor(cssWidth * ratio), Math.floor(cssWidth * 3 / 4 * ratio),
+      ratio);
+    const css = whole ? { width: whole.width / ratio, height: whole.height / ratio }
+      : { width: cssWidth, height: Math.floor(cssWidth * 3 / 4) };
+    canvas.style.width = `${Math.round(css.width)}px`;
+    canvas.style.height = `${Math.round(css.height)}px`;
+    canvas.width = whole ? whole.width : Math.round(css.width * ratio);
+    canvas.height = whole ? whole.height : Math.round(css.height * ratio);
     columnEdges = Array.from({ length: COLUMNS + 1 }, (_, k) => Math.round(k * canvas.width / COLUMNS));
     rowEdges = Array.from({ length: ROWS + 1 }, (_, r) => Math.round(r * canvas.height / ROWS));
     chooseFont(minFont * ratio);
@@ -85,8 +93,23 @@ export function createPainter(canvas) {
       Math.max(cellWidth / advance, minimum))));
     const size = fontSize;
     context.font = `${size}px monospace`;
-    context.textAlign = 'center';
-    context.textBaseline = 'middle';
+    glyphImages.clear();
+  }
+
+  function glyphImage(code, foreground, width, height) {
+    const key = code | (foreground << 8) | (width << 12) | (height << 20);
+    let image = glyphImages.get(key);
+    if (!image) {
+      image = new OffscreenCanvas(width, height);
+      const drawing = image.getContext('2d');
+      drawing.font = context.font;
+      drawing.textAlign = 'center';
+      drawing.textBaseline = 'middle';
+      drawing.fillStyle = PALETTE[foreground];
+      drawing.fillText(glyphs[code], width / 2, height / 2, width);
+      glyphImages.set(key, image);
+    }
+    return image;
   }
 
   function paintAll() {
@@ -146,7 +169,7 @@ export function createPainter(canvas) {
       if (isShape(code)) {
         drawShape(context, code, x0, y0, width, height);
       } else if (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0') {
-        context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
+        context.drawImage(glyphImage(code, foreground, width, height), x0, y0);
       }
     }
     if (withCursor) {
@@ -175,6 +198,7 @@ export function createPainter(canvas) {
     },
     setGlyphs(list) {
       glyphs = list;
+      glyphImages.clear();
       paintAll();
     },
     // With steady true, blinking text stays shown.

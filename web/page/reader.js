@@ -9,10 +9,10 @@ let glyphs = [];
 
 export function setReaderGlyphs(list) { glyphs = list; }
 
-// The rows of the frame as Unicode text.
-export function screenRows() {
+// The first count rows of the frame as Unicode text.
+export function screenRows(count = ROWS) {
   const rows = [];
-  for (let row = 0; row < ROWS; ++row) {
+  for (let row = 0; row < count; ++row) {
     let text = '';
     for (let column = 0; column < COLUMNS; ++column) {
       const code = frame.cells[3 * (row * COLUMNS + column)];

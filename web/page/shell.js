@@ -125,11 +125,12 @@ const hooks = {
     }
     if (newWait) {
       newWait = false;
-      const rows = screenRows();
-      touchKeys.show(rows);
-      if (touchKeys.isMenu()) sinceMenu = rows[0].includes('ELECTRICAL') ? ['<Esc>'] : [];
+      if (touch) touchKeys.show(screenRows());
+      // A menu starts what a link types again: from the electronics menu,
+      // where the program starts, or Esc to the electrical one.
+      if (touchKeys.isMenu()) sinceMenu = screenRows(1)[0].includes('ELECTRICAL') ? ['<Esc>'] : [];
     }
-    followCursor();
+    if (touch) followCursor();
   },
   beep: () => beeper.beep(),
   keyWanted() {
@@ -141,7 +142,9 @@ const hooks = {
   },
   nextKey() {
     contract.idle();
-    reader.announce();
+    // Read out after the frame is shown, not in the way of the next key.
+    clearTimeout(announcing);
+    announcing = setTimeout(() => reader.announce(), 0);
     return new Promise((resolve) => { resumeProgram = resolve; });
   },
   keyQueued() {
@@ -160,11 +163,13 @@ const hooks = {
   storeColorFile,
 };
 let resumeProgram = null;
+let announcing = 0;
 
 // ---- Layout: the screen as large as its room allows; on a touch screen
 // never smaller than readable, panned to keep the cursor in view.
 
 function fitToWindow() {
+  fittedTo = viewportSize();
   const edge = 8;  // the frame's border and outline
   if (touch) {
     // The window less the buttons' room: beside the screen when the phone
@@ -181,15 +186,24 @@ function fitToWindow() {
   followCursor();
 }
 
-// Moves the screen onto whole device pixels: the page around it may put
-// it between two, and the display would then blend every edge.
+// Places the screen on whole device pixels, in the middle of its room:
+// the page around it may put it between two, and the display would then
+// blend every edge.
 function alignToDevicePixels() {
   const frameElement = canvas.parentElement;
-  frameElement.style.transform = '';
+  // Whole device pixels where they are whole CSS pixels' fractions the
+  // page can lay out (ratios 1, 2, 3), else whole CSS pixels.
   const ratio = window.devicePixelRatio || 1;
-  const box = canvas.getBoundingClientRect();
-  const shift = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
-  frameElement.style.transform = `translate(${shift(box.left)}px, ${shift(box.top)}px)`;
+  const step = Number.isInteger(ratio) ? 1 / ratio : 1;
+  const room = viewport.getBoundingClientRect();
+  const border = frameElement.clientLeft;
+  const place = (start, free) => {
+    const screenAt = start + Math.max(0, free / 2) + border;
+    return Math.round(screenAt / step) * step - start - border;
+  };
+  const left = place(room.left, viewport.clientWidth - frameElement.offsetWidth);
+  const top = place(room.top, viewport.clientHeight - frameElement.offsetHeight);
+  frameElement.style.margin = `${top}px 0 0 ${left}px`;
 }
 
 function followCursor() {
@@ -204,7 +218,12 @@ function followCursor() {
 
 // The viewport changes with the window and with the page around it (the
 // loading line going, the end message coming).
-new ResizeObserver(fitToWindow).observe(viewport);
+const viewportSize = () =>
+  `${viewport.clientWidth}x${viewport.clientHeight}x${window.devicePixelRatio}`;
+let fittedTo = '';
+new ResizeObserver(() => {
+  if (viewportSize() !== fittedTo) fitToWindow();
+}).observe(viewport);
 fitToWindow();
 
 const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -239,34 +258,46 @@ canvas.focus({ preventScroll: true });
 
 // ---- The program.
 
-function wasmBinary() {
+// The program's code: compiled from the copy inside the single file, or
+// from voltarix.wasm, whose compiling index.html starts before the page's
+// modules have loaded.
+function compiledProgram() {
   const embedded = document.getElementById('voltarix-wasm');
-  if (!embedded) return undefined;
+  if (!embedded) return window.voltarixCode ?? WebAssembly.compileStreaming(fetch('voltarix.wasm'));
   const text = atob(embedded.textContent.trim());
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
+  return WebAssembly.compile(bytes);
+}
+
+// Before the program's main runs: its glyphs and key names, and the keys
+// pressed while it loaded.
+function programLoaded(loaded) {
+  instance = loaded;
+  const glyphs = Array.from({ length: 256 }, (_, code) =>
+    String.fromCodePoint(instance._vlx_glyph(code)));
+  painter.setGlyphs(glyphs);
+  setReaderGlyphs(glyphs);
+  learnKeyNames((name) => withText(name, instance._vlx_key_of));
 }
 
 if (typeof createVoltarix !== 'function') {
   showProblem('its program file voltarix.js did not load');
 } else {
-  createVoltarix({
+  const options = {
     page: hooks,
     arguments: showTitles ? [] : ['--skip-intro'],
-    wasmBinary: wasmBinary(),
+    instantiateWasm(imports, receive) {
+      compiledProgram().then((module) => WebAssembly.instantiate(module, imports)
+        .then((made) => receive(made, module)))
+        .catch((error) => showProblem(`its program could not be loaded: ${error?.message ?? error}`));
+      return {};
+    },
+    onRuntimeInitialized: () => programLoaded(options),
     onAbort: (what) => showProblem(`the program stopped: ${what}`),
     printErr: () => {},
-  }).then((loaded) => {
-    instance = loaded;
-    const glyphs = Array.from({ length: 256 }, (_, code) =>
-      String.fromCodePoint(instance._vlx_glyph(code)));
-    painter.setGlyphs(glyphs);
-    setReaderGlyphs(glyphs);
-    // The first frame came before the glyphs: its text again, with them.
-    reader.update();
-    touchKeys.show(screenRows());
-    learnKeyNames((name) => withText(name, instance._vlx_key_of));
+  };
+  createVoltarix(options).then(() => {
     contract.started(program);
     for (const [key, shift] of waitingKeys.splice(0)) program.press(key, shift);
     if (keysToType) contract.type(keysToType).catch((error) => showProblem(`?keys= ${error.message}`));

@@ -111,6 +111,6 @@ export function createTouchKeys({ panel, typing, program, painter, screen }) {
       panel.replaceChildren(...buttonsFor(rows));
     },
     kind: () => wait.kind,
-    isMenu: () => placed.length > 0,
+    isMenu: () => wait.choices.some((choice) => choice.row > 0),
   };
 }

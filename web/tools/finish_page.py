@@ -65,10 +65,8 @@ def write_icons(site, grid):
 
 def page_files(site):
     """Every file the served page uses, as addresses relative to it."""
-    names = ["./", "index.html", "manifest.webmanifest", "voltarix.js", "voltarix.wasm"]
-    names += [f"icon-{size}.png" for size in ICON_SIZES]
-    names += sorted(f"page/{path.name}" for path in (site / "page").glob("*.js"))
-    return names
+    names = ["./", "index.html", "manifest.webmanifest", "page.js", "voltarix.js", "voltarix.wasm"]
+    return names + [f"icon-{size}.png" for size in ICON_SIZES]
 
 
 SERVICE_WORKER = """// Made by web/tools/finish_page.py. Keeps every file of the page, so
@@ -162,10 +160,20 @@ def inline_script(text):
     return text
 
 
-def write_single_file(site):
-    page = (site / "index.html").read_text(encoding="utf-8")
+def write_page_script(site):
+    """page.js: the page's modules as one script."""
+    (site / "page.js").write_text(bundle(site / "modules", "shell"), encoding="utf-8")
+
+
+def write_served_page(site, template):
+    (site / "index.html").write_text(pathlib.Path(template).read_text(encoding="utf-8"),
+                                     encoding="utf-8")
+
+
+def write_single_file(site, template):
+    page = pathlib.Path(template).read_text(encoding="utf-8")
     program = inline_script((site / "voltarix.js").read_text(encoding="utf-8"))
-    modules = inline_script(bundle(site / "page", "shell"))
+    modules = inline_script((site / "page.js").read_text(encoding="utf-8"))
     wasm = base64.b64encode((site / "voltarix.wasm").read_bytes()).decode()
     replacements = [
         ('<link rel="manifest" href="manifest.webmanifest">\n', ""),
@@ -175,7 +183,7 @@ def write_single_file(site):
         ("<body>\n", '<body>\n<script type="application/octet-stream" id="voltarix-wasm">' +
          wasm + "</script>\n"),
         ('<script src="voltarix.js"></script>', lambda: f"<script>\n{program}\n</script>"),
-        ('<script type="module" src="page/shell.js"></script>',
+        ('<script type="module" src="page.js"></script>',
          lambda: f'<script type="module">\n{modules}\n</script>'),
     ]
     for old, new in replacements:
@@ -189,10 +197,13 @@ def main():
     arguments = argparse.ArgumentParser(description=__doc__)
     arguments.add_argument("--site", required=True, type=pathlib.Path)
     arguments.add_argument("--logo", required=True)
+    arguments.add_argument("--template", required=True, help="the page's index.html")
     options = arguments.parse_args()
     write_icons(options.site, logo_grid(logo_letters(options.logo)))
+    write_page_script(options.site)
+    write_served_page(options.site, options.template)
     write_service_worker(options.site)
-    write_single_file(options.site)
+    write_single_file(options.site, options.template)
 
 
 if __name__ == "__main__":

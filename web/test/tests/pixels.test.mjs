@@ -92,6 +92,7 @@ describe(form.name, () => {
       ['the F4 preset, with no colour file', undefined],
       ['every slot another colour, bright backgrounds shown dark', '14,9,10,3,0,15,13,12\r\n'],
       ['the F2 preset', '7,0,15,0,15,0,15,7\r\n'],
+      ['brown text and accents', '6,0,11,6,2,5,8,14\r\n'],
     ];
     for (const [what, file] of kSchemes) {
       for (const [screenName, keys] of [
