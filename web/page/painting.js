@@ -49,9 +49,6 @@ export function createPainter(canvas) {
   let steady = false;  // blinking text shown steadily
   let columnEdges = [];
   let rowEdges = [];
-  // Each glyph drawn once per colour and cell size, then copied: drawing
-  // text is far slower than copying pixels.
-  const glyphImages = new Map();
 
   const surface = document.createElement('canvas');
   surface.width = SURFACE_WIDTH;
@@ -93,23 +90,8 @@ export function createPainter(canvas) {
       Math.max(cellWidth / advance, minimum))));
     const size = fontSize;
     context.font = `${size}px monospace`;
-    glyphImages.clear();
-  }
-
-  function glyphImage(code, foreground, width, height) {
-    const key = code | (foreground << 8) | (width << 12) | (height << 20);
-    let image = glyphImages.get(key);
-    if (!image) {
-      image = new OffscreenCanvas(width, height);
-      const drawing = image.getContext('2d');
-      drawing.font = context.font;
-      drawing.textAlign = 'center';
-      drawing.textBaseline = 'middle';
-      drawing.fillStyle = PALETTE[foreground];
-      drawing.fillText(glyphs[code], width / 2, height / 2, width);
-      glyphImages.set(key, image);
-    }
-    return image;
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
   }
 
   function paintAll() {
@@ -169,7 +151,7 @@ export function createPainter(canvas) {
       if (isShape(code)) {
         drawShape(context, code, x0, y0, width, height);
       } else if (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0') {
-        context.drawImage(glyphImage(code, foreground, width, height), x0, y0);
+        context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
       }
     }
     if (withCursor) {
@@ -198,7 +180,6 @@ export function createPainter(canvas) {
     },
     setGlyphs(list) {
       glyphs = list;
-      glyphImages.clear();
       paintAll();
     },
     // With steady true, blinking text stays shown.
