@@ -242,8 +242,17 @@ attachInput({
     copy: copyScreen,
   },
 });
-element('copy-screen').addEventListener('click', copyScreen);
-element('copy-link').addEventListener('click', () => copyText(linkToTopic()));
+// A control clicked with the mouse or a finger gives the keys back to the
+// screen; reached by the keyboard, it keeps the focus.
+const backToScreen = (event) => { if (event.detail > 0) canvas.focus({ preventScroll: true }); };
+element('copy-screen').addEventListener('click', (event) => {
+  copyScreen();
+  backToScreen(event);
+});
+element('copy-link').addEventListener('click', (event) => {
+  copyText(linkToTopic());
+  backToScreen(event);
+});
 skipButton.addEventListener('click', () => {
   rememberTitlesSeen();
   skipButton.hidden = true;

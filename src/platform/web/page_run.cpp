@@ -84,6 +84,7 @@ bool RunOnce(PageRun& run, const TopicTable& topics, bool show_intro) {
   }
   run.ended = true;
   page::RunEnded(true);
+  run.front_end.keyboard.Expect({KeyWait::Kind::AnyKey, {}});
   run.front_end.display.Present(run.session->machine.CurrentFrame());
   run.front_end.keyboard.Wait();
   return true;
