@@ -121,9 +121,13 @@ export function createPainter(canvas) {
     return (frame.cursorRow - 1) * COLUMNS + (frame.cursorColumn - 1);
   }
 
-  // Paints the cells whose code, colours, blink phase or cursor changed.
+  // Paints the cells whose code, colours, blink phase or cursor changed:
+  // first the backgrounds, a run of changed cells of one colour at a time,
+  // then the glyphs, the colour set only when it changes (both are what a
+  // frame's painting costs).
   function paintCells() {
     const cursor = cursorCell();
+    const changed = [];
     for (let i = 0; i < ROWS * COLUMNS; ++i) {
       const code = frame.cells[3 * i];
       const foreground = frame.cells[3 * i + 1];
@@ -133,31 +137,50 @@ export function createPainter(canvas) {
                     (i === cursor ? 1 << 25 : 0);
       if (shown[i] === state) continue;
       shown[i] = state;
-      paintCell(i, code, foreground & 15, background & 7, hidden, i === cursor);
+      changed.push(i);
     }
-  }
-
-  function paintCell(i, code, foreground, background, hidden, withCursor) {
-    const column = i % COLUMNS;
-    const row = (i - column) / COLUMNS;
-    const x0 = columnEdges[column];
-    const y0 = rowEdges[row];
-    const width = columnEdges[column + 1] - x0;
-    const height = rowEdges[row + 1] - y0;
-    context.fillStyle = PALETTE[background];
-    context.fillRect(x0, y0, width, height);
-    context.fillStyle = PALETTE[foreground];
-    if (!hidden) {
-      if (isShape(code)) {
-        drawShape(context, code, x0, y0, width, height);
-      } else if (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0') {
-        context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
+    if (changed.length === 0) return;
+    let colour = null;
+    const use = (next) => {
+      if (next !== colour) context.fillStyle = colour = next;
+    };
+    for (let k = 0; k < changed.length;) {
+      const first = changed[k];
+      const background = frame.cells[3 * first + 2] & 7;
+      let last = first;
+      while (k + 1 < changed.length && changed[k + 1] === last + 1 &&
+             (changed[k + 1] % COLUMNS) !== 0 && (frame.cells[3 * changed[k + 1] + 2] & 7) === background) {
+        last = changed[++k];
       }
+      ++k;
+      const column = first % COLUMNS;
+      const row = (first - column) / COLUMNS;
+      use(PALETTE[background]);
+      context.fillRect(columnEdges[column], rowEdges[row],
+        columnEdges[column + last - first + 1] - columnEdges[column], rowEdges[row + 1] - rowEdges[row]);
     }
-    if (withCursor) {
-      // The PC's underline cursor: the cell's lowest eighth.
-      const thickness = Math.max(1, Math.round(height / 8));
-      context.fillRect(x0, y0 + height - thickness, width, thickness);
+    for (const i of changed) {
+      const code = frame.cells[3 * i];
+      const foreground = frame.cells[3 * i + 1];
+      const hidden = foreground >= 16 && !blinkVisible && !steady;
+      const withCursor = i === cursor;
+      const visible = !hidden && (isShape(code) ||
+        (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0'));
+      if (!visible && !withCursor) continue;
+      const column = i % COLUMNS;
+      const row = (i - column) / COLUMNS;
+      const x0 = columnEdges[column];
+      const y0 = rowEdges[row];
+      const width = columnEdges[column + 1] - x0;
+      const height = rowEdges[row + 1] - y0;
+      use(PALETTE[foreground & 15]);
+      if (visible && isShape(code)) drawShape(context, code, x0, y0, width, height);
+      else if (visible) context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
+      if (withCursor) {
+        // The PC's underline cursor: the cell's lowest eighth.
+        const thickness = Math.max(1, Math.round(height / 8));
+        context.fillRect(x0, y0 + height - thickness, width, thickness);
+      }
     }
   }
 
