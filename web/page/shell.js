@@ -170,7 +170,7 @@ let announcing = 0;
 
 function fitToWindow() {
   fittedTo = viewportSize();
-  const edge = 8;  // the frame's border and outline
+  const edge = 8;  // room for the edge drawn around the screen
   if (touch) {
     // The window less the buttons' room: beside the screen when the phone
     // lies on its side, below it when upright.
@@ -196,10 +196,9 @@ function alignToDevicePixels() {
   const ratio = window.devicePixelRatio || 1;
   const step = Number.isInteger(ratio) ? 1 / ratio : 1;
   const room = viewport.getBoundingClientRect();
-  const border = frameElement.clientLeft;
   const place = (start, free) => {
-    const screenAt = start + Math.max(0, free / 2) + border;
-    return Math.round(screenAt / step) * step - start - border;
+    const screenAt = start + Math.max(0, free / 2);
+    return Math.round(screenAt / step) * step - start;
   };
   const left = place(room.left, viewport.clientWidth - frameElement.offsetWidth);
   const top = place(room.top, viewport.clientHeight - frameElement.offsetHeight);
@@ -217,7 +216,7 @@ function followCursor() {
 }
 
 // The viewport changes with the window and with the page around it (the
-// loading line going, the end message coming).
+// end message coming and going).
 const viewportSize = () =>
   `${viewport.clientWidth}x${viewport.clientHeight}x${window.devicePixelRatio}`;
 let fittedTo = '';
@@ -279,8 +278,7 @@ function compiledProgram() {
   return WebAssembly.compile(bytes);
 }
 
-// Before the program's main runs: its glyphs and key names, and the keys
-// pressed while it loaded.
+// Before the program's main runs: its glyphs and key names.
 function programLoaded(loaded) {
   instance = loaded;
   const glyphs = Array.from({ length: 256 }, (_, code) =>
