@@ -31,7 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # Depends from the binary, by dpkg-shlib
 # Debian's own layout of the documentation: the copyright file, a
 # compressed manual page and changelog.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
-set(CPACK_VLX_DEBIAN_FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian)
+set(CPACK_VLX_DEBIAN_FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian)
 include(CPack)
 
 # The manual page formats cleanly; the package builds, unpacks and runs

@@ -12,11 +12,11 @@
 #include "app/printable_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
+#include "app/version_text.h"
 #include "app/write_failure_signals.h"
 #include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
-#include "toolkit/version.h"
 
 namespace {
 
@@ -78,6 +78,6 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const vlx::CommandLine& options = parsed.options;
   if (options.help) return PrintText(vlx::kHelpText);
-  if (options.version) return PrintText(vlx::ProgramVersion() + "\n");
+  if (options.version) return PrintText(vlx::VersionText());
   return options.headless ? vlx::RunHeadless(options) : vlx::RunInTerminal(options);
 }

@@ -23,7 +23,7 @@ deb=${debs[0]}
 dpkg-deb -x "$deb" "$work/root" || { echo "FAIL: dpkg-deb -x" >&2; exit 1; }
 program=$work/root/usr/bin/voltarix
 version=$("$program" --version) || fail "packaged --version: status $?"
-[ "$version" = "VOLTARIX Version 2.O" ] || fail "packaged --version printed '$version'"
+[ "${version%%$'\n'*}" = "voltarix $(dpkg-deb -f "$deb" Version)" ] || fail "packaged --version printed '$version'"
 help=$("$program" --help) || fail "packaged --help: status $?"
 grep -q "^Usage: voltarix" <<<"$help" || fail "packaged --help printed no usage"
 
