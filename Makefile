@@ -28,8 +28,9 @@ run: program
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 
+# One benchmark at a time, each named as it starts (they take minutes in all).
 bench: build
-	$(BUILD)/voltarix_bench
+	tools/bench.sh $(BUILD)/voltarix_bench $(ARGS)
 
 # A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
 # It runs in a scratch folder, which keeps its colour file out of the tree.
