@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/completion.h"
 #include "app/help_text.h"
 #include "app/printable_text.h"
 #include "app/run_headless.h"
@@ -69,6 +70,13 @@ int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& 
 
 int main(int argc, char** argv) {
   vlx::IgnoreWriteFailureSignals();
+  if (argc > 1 && std::string_view(argv[1]) == vlx::kCompleteCommand) {
+    std::string lines;
+    for (const std::string& candidate : vlx::CompletionCandidates({argv + 2, argv + argc})) {
+      lines += candidate + '\n';
+    }
+    return PrintText(lines);
+  }
   if (argc > 1) {
     for (const Subcommand& subcommand : kSubcommands) {
       if (subcommand.name == argv[1]) return RunSubcommand(subcommand, {argv + 2, argv + argc});
