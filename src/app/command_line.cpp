@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "app/printable_text.h"
 

@@ -43,23 +43,31 @@ const std::string* NameAmong(std::span<const std::string> args) {
 // the command and the word under completion.
 Words CommandCandidates(std::string_view command, std::span<const std::string> args,
                         std::string_view word) {
-  Words out;
   const std::string* name = NameAmong(args);
+  Words out;
   if (command == "calc") {
-    if (name == nullptr) AddNames(std::span(AllCalculators()), out);
-    if (name == nullptr) out.push_back("--list");
-    if (name != nullptr) AddParameters(*name, word, out);
+    if (name == nullptr) {
+      AddNames(std::span(AllCalculators()), out);
+      out.push_back("--list");
+    } else {
+      AddParameters(*name, word, out);
+    }
     out.insert(out.end(), {"--json", "--help"});
   } else if (command == "table") {
-    if (name == nullptr) AddNames(ReferenceTables(), out);
-    if (name == nullptr) out.push_back("--list");
+    if (name == nullptr) {
+      AddNames(ReferenceTables(), out);
+      out.push_back("--list");
+    }
     out.insert(out.end(), {"--csv", "--json", "--help"});
   } else if (command == "draw") {
     // The word after --png, or one that begins --png=, is a file name.
     if ((!args.empty() && args.back() == "--png") || word.starts_with("--png=")) return {};
-    if (name == nullptr) AddNames(Diagrams(), out);
-    if (name == nullptr) out.push_back("--list");
-    if (name != nullptr) AddParameters(*name, word, out);
+    if (name == nullptr) {
+      AddNames(Diagrams(), out);
+      out.push_back("--list");
+    } else {
+      AddParameters(*name, word, out);  // a drawn calculator's own
+    }
     out.insert(out.end(), {"--png=", "--help"});
   }
   return out;

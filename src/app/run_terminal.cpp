@@ -8,8 +8,8 @@
 #include "app/printable_text.h"
 #include "app/topics.h"
 #include "places/program.h"
-#include "toolkit/color_file_location.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "toolkit/color_file_location.h"
 
 namespace vlx {
 int RunInTerminal(const CommandLine& options) {

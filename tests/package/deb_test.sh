@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+DEB_BUILD_OPTIONS="nocheck parallel=8" \
   "$source_folder/packaging/make-deb.sh" "$source_folder" "$work/out" -Pnocheck >/dev/null ||
   { echo "FAIL: dpkg-buildpackage" >&2; exit 1; }
 release=$(dpkg-parsechangelog -l "$source_folder/debian/changelog" -S Version)

@@ -27,14 +27,27 @@ for name in en_US de_DE fr_FR nl_NL; do
   locale -a 2>/dev/null | grep -qix "$name.utf-\?8" || { ungenerated=$name.UTF-8; break; }
 done
 
-failures=0
-for setting in "" LANG=C LC_ALL=C ${ungenerated:+LANG=$ungenerated}; do
-  run() { env -i PATH="$PATH" HOME="$work" TERM=xterm $setting "$@" >"$work/log" 2>&1 ||
-            { cat "$work/log" >&2; echo "FAIL: ${setting:-no locale}: $*" >&2; failures=$((failures + 1)); }; }
+# Runs everything under one setting, the four settings side by side; a
+# setting's failures go to its own log.
+run_all() {
+  local setting=$1 log=$work/failures.${1:-none} out=$work/output.${1:-none} failures=0
+  run() {
+    env -i PATH="$PATH" HOME="$work" TERM=xterm $setting "$@" >"$out" 2>&1 ||
+      { cat "$out"; echo "FAIL: ${setting:-no locale}: $*"; failures=$((failures + 1)); } >>"$log"
+  }
   for suite in "${suites[@]}"; do run "$tests" --gtest_filter="$suite.*" --gtest_brief=1; done
   for script in "$e2e"/*.sh; do run bash "$script" "$program"; done
   run bash "$completion_test" "$program" "$completions"
+  return $((failures > 0))
+}
+failed=0
+pids=()
+for setting in "" LANG=C LC_ALL=C ${ungenerated:+LANG=$ungenerated}; do
+  run_all "$setting" &
+  pids+=($!)
 done
-[ "$failures" -eq 0 ] &&
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+cat "$work"/failures.* >&2 2>/dev/null
+[ "$failed" -eq 0 ] &&
   echo "${#suites[@]} suites, the tmux and completion tests: pass with no locale, LANG=C, LC_ALL=C, LANG=${ungenerated:-(none)}"
-exit $((failures > 0))
+exit "$failed"
