@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file locales
-          mandoc debhelper lintian bash-completion zsh fish)
+          mandoc debhelper lintian bash-completion zsh fish procps)
 fuzz_packages=(clang libclang-rt-14-dev)
 web_packages=(emscripten chromium)
 for flag in "$@"; do
