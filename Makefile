@@ -10,13 +10,15 @@ DESTDIR ?=
 
 all: build
 
-# Configured with Debian's hardening flags, as the package is built
-# (CMake reads CXXFLAGS and LDFLAGS, not the CPPFLAGS that hold fortify).
+# Configured with Debian's hardening flags, as the package is built, unless
+# for debugging (CMake reads CXXFLAGS and LDFLAGS, not the CPPFLAGS that
+# hold fortify).
+HARDENING := eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+  export CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" &&
 $(BUILD)/build.ninja:
 	./tools/install-deps.sh
-	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
-	  CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" cmake -S . -B $(BUILD) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	$(if $(filter Debug,$(BUILD_TYPE)),,$(HARDENING)) \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 # Everything: the program, the tests and the benchmarks.
 build: $(BUILD)/build.ninja
