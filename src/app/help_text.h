@@ -59,8 +59,10 @@ usually R again, M the topic's menu, Esc the other menu. While typing a
 value, Backspace takes back a character, Enter ends it, Esc leaves the topic.
 On a diagram any key returns.
 
-Colour file: VLXCOLOR.DAT in the working directory keeps the colours; item S
-of the ELECTRONICS MENU chooses one of four presets and writes it.
+Colour file: VLXCOLOR.DAT keeps the colours: the working directory's when it
+has one, else ~/.config/voltarix/VLXCOLOR.DAT ($XDG_CONFIG_HOME/voltarix);
+headless runs use the working directory only. Item S of the ELECTRONICS MENU
+chooses one of four presets and writes it.
 
 Environment:
   TERM                  the terminal type, looked up in terminfo
