@@ -12,9 +12,9 @@
 #include "app/topics.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/key_script.h"
-#include "platform/terminal/pixel_presenter.h"
-#include "platform/terminal/terminal_display.h"
-#include "platform/terminal/terminal_session.h"
+#include "platform/terminal/output/pixel_presenter.h"
+#include "platform/terminal/output/terminal_display.h"
+#include "platform/terminal/session/terminal_session.h"
 
 namespace vlx {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/terminal/key_decoding.h"
+#include "platform/terminal/input/key_decoding.h"
 
 namespace vlx {
 namespace {

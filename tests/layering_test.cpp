@@ -83,5 +83,15 @@ TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
   }
 }
 
+// What only the terminal needs (its text view of the graphics surface, say)
+// lives in its folder; the program reaches it only through its front end.
+TEST(Layering, OnlyTheCommandReachesIntoTheTerminalFrontEnd) {
+  for (const Include& include : ProjectIncludes()) {
+    if (!include.to.starts_with("platform/terminal/")) continue;
+    EXPECT_TRUE(include.from.starts_with("platform/terminal/") || include.from.starts_with("app/"))
+        << include.from << " includes " << include.to;
+  }
+}
+
 }  // namespace
 }  // namespace vlx

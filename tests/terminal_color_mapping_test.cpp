@@ -1,5 +1,5 @@
 // PC colour numbers on curses terminals of each colour depth.
-#include "platform/terminal/color_mapping.h"
+#include "platform/terminal/output/color_mapping.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

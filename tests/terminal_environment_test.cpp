@@ -1,6 +1,6 @@
 // What the environment says about the terminal: multiplexers and the Esc
 // delay.
-#include "platform/terminal/terminal_environment.h"
+#include "platform/terminal/session/terminal_environment.h"
 
 #include <gtest/gtest.h>
 

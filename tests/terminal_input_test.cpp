@@ -1,6 +1,6 @@
 // Splitting terminal input into keys: characters, described and reported
 // key sequences, and the Esc delay, on a clock the test sets.
-#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/input/terminal_input.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/input_scanner.h"
+#include "platform/terminal/input/input_scanner.h"
 
 namespace vlx {
 namespace {

@@ -1,5 +1,5 @@
 // Decoding of what curses reads into the program's keys and requests.
-#include "platform/terminal/key_decoding.h"
+#include "platform/terminal/input/key_decoding.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

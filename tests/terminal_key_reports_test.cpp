@@ -1,12 +1,12 @@
 // Keys reported as escape sequences, in their CSI, SS3 and kitty keyboard
 // protocol (CSI u) forms, reach the program with their PC codes.
-#include "platform/terminal/key_reports.h"
+#include "platform/terminal/input/key_reports.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/terminal/key_decoding.h"
+#include "platform/terminal/input/key_decoding.h"
 
 namespace vlx {
 namespace {

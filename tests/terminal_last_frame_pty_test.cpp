@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/terminal/output/terminal_write.h"
 #include "platform/terminal/terminal_front_end.h"
-#include "platform/terminal/terminal_write.h"
 #include "pty_harness.h"
 #include "terminal_frames.h"
 

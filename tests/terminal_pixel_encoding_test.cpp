@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "platform/terminal/kitty_encoding.h"
-#include "platform/terminal/pixel_picture.h"
-#include "platform/terminal/sixel_encoding.h"
+#include "platform/terminal/output/kitty_encoding.h"
+#include "platform/terminal/output/pixel_picture.h"
+#include "platform/terminal/output/sixel_encoding.h"
 #include "png_reader.h"
 
 namespace vlx {

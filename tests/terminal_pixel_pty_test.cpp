@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/terminal/kitty_encoding.h"
-#include "platform/terminal/pixel_presenter.h"
+#include "platform/terminal/output/kitty_encoding.h"
+#include "platform/terminal/output/pixel_presenter.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
 #include "terminal_frames.h"

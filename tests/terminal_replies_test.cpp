@@ -1,10 +1,10 @@
 // Telling the terminal's answers to the start-up questions from typed keys.
-#include "platform/terminal/terminal_replies.h"
+#include "platform/terminal/input/terminal_replies.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/input/terminal_input.h"
 
 namespace vlx {
 namespace {

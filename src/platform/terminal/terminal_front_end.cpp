@@ -1,7 +1,7 @@
 // Assembling the terminal front end.
 #include "platform/terminal/terminal_front_end.h"
 
-#include "platform/terminal/terminal_environment.h"
+#include "platform/terminal/session/terminal_environment.h"
 
 namespace vlx {
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/terminal/graphics_detection.h"
-#include "platform/terminal/terminal_clock.h"
-#include "platform/terminal/terminal_display.h"
-#include "platform/terminal/terminal_events.h"
-#include "platform/terminal/terminal_keyboard.h"
-#include "platform/terminal/terminal_session.h"
-#include "platform/terminal/terminal_speaker.h"
+#include "platform/terminal/input/terminal_keyboard.h"
+#include "platform/terminal/output/graphics_detection.h"
+#include "platform/terminal/output/terminal_display.h"
+#include "platform/terminal/output/terminal_speaker.h"
+#include "platform/terminal/session/terminal_clock.h"
+#include "platform/terminal/session/terminal_events.h"
+#include "platform/terminal/session/terminal_session.h"
 #include "toolkit/platform.h"
 
 namespace vlx {
