@@ -32,7 +32,11 @@ struct ConsistencyCase {
   std::string calc;  // the arguments after "voltarix calc"
   std::vector<ShownPlace> shown;  // every result; none where the screen refuses the entry
 
-  friend void PrintTo(const ConsistencyCase& c, std::ostream* os) { *os << c.name; }
+  // "Name: calc ARGS", with " (refused)" for a refusal: the calculator
+  // declaration test reads which calculators the cases cover from this.
+  friend void PrintTo(const ConsistencyCase& c, std::ostream* os) {
+    *os << c.name << ": calc " << c.calc << (c.shown.empty() ? " (refused)" : "");
+  }
 };
 
 inline std::string CaseName(const ::testing::TestParamInfo<ConsistencyCase>& info) {

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "h-pad input=600 output=600 attenuation=20", kHPad},
                       ConsistencyCase{"HVideo", "B275<Enter>75<Enter>6<Enter>",
                                       "h-pad input=75 output=75 attenuation=6", kHPad},
+                      ConsistencyCase{"HTooLittleLoss",
+                                      "B2600<Enter>150<Enter>5<Enter>",
+                                      "h-pad input=600 output=150 attenuation=5",
+                                      {}},
                       ConsistencyCase{"PiMatched", "B3600<Enter>600<Enter>20<Enter>",
                                       "pi-pad input=600 output=600 attenuation=20", kPiPad},
                       ConsistencyCase{"PiUnequal", "B3600<Enter>150<Enter>20<Enter>",
@@ -109,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsistencyCase{"OMatched", "B4600<Enter>600<Enter>20<Enter>",
                                       "o-pad input=600 output=600 attenuation=20", kOPad},
                       ConsistencyCase{"OFiftyOhm", "B450<Enter>50<Enter>10<Enter>",
-                                      "o-pad input=50 output=50 attenuation=10", kOPad}),
+                                      "o-pad input=50 output=50 attenuation=10", kOPad},
+                      ConsistencyCase{"OTooLittleLoss",
+                                      "B4600<Enter>150<Enter>5<Enter>",
+                                      "o-pad input=600 output=150 attenuation=5",
+                                      {}}),
     CaseName);
 
 // Item H, Ohm's law: each result at column 30 of its row, after its label.
@@ -286,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
             "DecibelsNoReference", "F10<Enter>", "db-voltage reference=0 measured=1", {}},
         ConsistencyCase{
             "DecibelsNegativeReference", "F2-1<Enter>", "db-power reference=-1 measured=1", {}},
+        ConsistencyCase{
+            "DecibelsNoCurrentReference", "F10<Enter>", "db-current reference=0 measured=1", {}},
         ConsistencyCase{"BoilingToCelsius", "G1212<Enter>", "temperature f=212", {kCelsius}},
         ConsistencyCase{"FreezingToCelsius", "G1-40<Enter>", "temperature f=-40", {kCelsius}},
         ConsistencyCase{"TooHotToShow", "G120000<Enter>", "temperature f=20k", {kCelsius}},
@@ -443,6 +453,36 @@ INSTANTIATE_TEST_SUITE_P(Telemetry, ElectronicsCalcConsistency,
                                                "BothValues",
                                                "R3100<Enter>12<Enter>50<Enter>",
                                                "telemetry-4-20ma max=100 signal=12m reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfSeconds",
+                                               "R1100<Enter>7<Enter>50<Enter>",
+                                               "telemetry-3-12s max=100 signal=7 reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfSecondsFromZero",
+                                               "R2100<Enter>6<Enter>50<Enter>",
+                                               "telemetry-0-13.33s max=100 signal=6 reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfVolts",
+                                               "R4100<Enter>3<Enter>50<Enter>",
+                                               "telemetry-1-5v max=100 signal=3 reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfFiftyMillivolts",
+                                               "R5100<Enter>.025<Enter>50<Enter>",
+                                               "telemetry-0-50mv max=100 signal=25m reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfHundredMillivolts",
+                                               "R6100<Enter>.025<Enter>50<Enter>",
+                                               "telemetry-0-100mv max=100 signal=25m reading=50",
+                                               {}},
+                                           ConsistencyCase{
+                                               "BothValuesOfTwoHundredMillivolts",
+                                               "R7100<Enter>.025<Enter>50<Enter>",
+                                               "telemetry-0-200mv max=100 signal=25m reading=50",
                                                {}}),
                          CaseName);
 

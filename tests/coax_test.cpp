@@ -4,6 +4,7 @@
 #include <string>
 
 #include "electronics/coax.h"
+#include "electronics/coax_calc.h"
 #include "headless_fixture.h"
 
 namespace vlx {
@@ -17,12 +18,6 @@ std::string Cable(const std::string& inner, const std::string& outer, const std:
 
 const std::string kWorkedExample = Cable("1", "3.5", "1");
 const std::string kBlankRow(80, ' ');
-
-TEST(CoaxImpedance, HeldInSinglePrecision) {
-  // 36.554999997 in double precision, shown as 36.55; the float nearest to
-  // it lies just above 36.555 and is shown as 36.56.
-  EXPECT_EQ(CoaxImpedance(1, 4.6, 6.26), 36.555f);
-}
 
 TEST(CoaxScreen, ImpedanceForEachDielectric) {
   const struct {

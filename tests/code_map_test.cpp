@@ -3,6 +3,7 @@
 // keep the map true as files come and go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "commands/calculators.h"
 
 namespace vlx {
 namespace {
@@ -44,15 +47,17 @@ struct MenuRow {
   char letter;
   std::string file;
   std::string function;
+  std::string calculation;  // "-" for an item that computes nothing
 };
 
 std::vector<MenuRow> MenuRows() {
-  static const std::regex row(R"(^(Electronics|Electrical) ([A-S])\s+(\S+)\s+(\w+)\s*$)");
+  static const std::regex row(
+      R"(^(Electronics|Electrical) ([A-S])\s+(\S+)\s+(\w+)\s+(\S+)\s*$)");
   std::vector<MenuRow> rows;
   for (const std::string& line : MapLines()) {
     std::smatch match;
     if (std::regex_match(line, match, row)) {
-      rows.push_back({match[1], match[2].str()[0], match[3], match[4]});
+      rows.push_back({match[1], match[2].str()[0], match[3], match[4], match[5]});
     }
   }
   return rows;
@@ -93,6 +98,32 @@ TEST(CodeMap, EachMenuItemNamesTheFileThatDefinesItsFunction) {
     if (row.function.ends_with("Topic")) {
       EXPECT_NE(table.find("&" + row.function + "}"), std::string::npos) << row.function;
     }
+  }
+}
+
+// An item that has calculators names the calculation module its screen
+// includes; an item without one names none.
+TEST(CodeMap, EachComputingItemNamesItsCalculationModule) {
+  const std::vector<MenuRow> rows = MenuRows();
+  ASSERT_EQ(rows.size(), 38u);
+  for (const MenuRow& row : rows) {
+    const std::string item = row.menu + " " + row.letter;
+    SCOPED_TRACE(item);
+    const bool computes = std::any_of(
+        AllCalculators().begin(), AllCalculators().end(), [&row](const Calculator& c) {
+          return c.item == row.letter && (c.menu == CalculatorMenu::Electronics) ==
+                                             (row.menu == "Electronics");
+        });
+    if (!computes) {
+      EXPECT_EQ(row.calculation, "-");
+      continue;
+    }
+    ASSERT_TRUE(row.calculation.ends_with("_calc.cpp")) << row.calculation;
+    EXPECT_FALSE(ReadText(kSourceFolder / row.calculation).empty()) << row.calculation;
+    const std::string header = row.calculation.substr(0, row.calculation.size() - 3) + "h";
+    EXPECT_NE(ReadText(kSourceFolder / row.file).find("#include \"" + header + "\""),
+              std::string::npos)
+        << row.file << " does not include " << header;
   }
 }
 

@@ -15,14 +15,6 @@ std::string Keys(char item, const std::string& a, const std::string& b, const st
   return std::string(1, item) + a + "<Enter>" + b + "<Enter>" + c + "<Enter>";
 }
 
-TEST(CoilFormulas, InductanceAndTurnsAreInverse) {
-  EXPECT_NEAR(CoilInductanceOf(0.5, 1, 20), 100.0 / 14.5, 1e-12);
-  EXPECT_NEAR(CoilTurnsFor(CoilInductanceOf(1, 2, 50), 1, 2), 50, 1e-12);
-  EXPECT_FALSE(std::isfinite(CoilInductanceOf(0, 0, 20)));
-  EXPECT_FALSE(std::isfinite(CoilTurnsFor(6.8, 0, 1)));
-  EXPECT_FALSE(std::isfinite(CoilTurnsFor(-1, 0.5, 1)));
-}
-
 TEST(CoilInductanceTopic, Results) {
   const struct {
     std::string keys;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "case_names.h"
 #include "headless_fixture.h"
@@ -102,38 +106,85 @@ TEST(ColorSetup, WriteReplacesTheOldFileAndLeavesNoTemporaryFile) {
 
 struct FileCase {
   const char* name;
-  const char* bytes;
-  bool usable;
+  std::string bytes;
+  std::optional<ColorScheme> scheme;  // what start-up takes from the file; none: unusable
   friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ColorFileTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(ColorFileTest, UnusableFilesGiveTheRedWhiteBluePreset) {
-  const FileCase c = GetParam();
-  const auto parsed = ParseColorFile(c.bytes);
-  EXPECT_EQ(parsed.has_value(), c.usable);
+  const FileCase& c = GetParam();
   auto folder = std::make_shared<ScratchFolder>();
   folder->WriteColorFile(c.bytes);
+  EXPECT_EQ(ReadColorFile(folder->ColorFile()), c.scheme);
   Screen s("", false, folder);
-  EXPECT_EQ(s.session().scheme, c.usable ? *parsed : kFallbackScheme);
+  EXPECT_EQ(s.session().scheme, c.scheme.value_or(kFallbackScheme));
   EXPECT_EQ(folder->ReadColorFile(), c.bytes);  // left as it is
 }
 
+constexpr ColorScheme kGray = kColorPresets[1].scheme;  // 7,0,15,0,0,7,7,0
+
+// As much of the colour file as start-up reads; written out here so that a
+// changed limit shows.
+constexpr std::size_t kReadLimit = 4096;
+
+// A field of n characters: zeros, then the digit 7.
+std::string SevenIn(std::size_t n) { return std::string(n - 1, '0') + "7"; }
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ColorFileTest,
-    ::testing::Values(FileCase{"Written", "7,0,15,0,0,7,7,0\r\n", true},
-                      FileCase{"NoLineEnd", "7,0,15,0,0,7,7,0", true},
-                      FileCase{"Blanks", " 7 , 0,15,0,0,7,7,0\n", true},
-                      FileCase{"Fractions", "6.6,0.4,15,0,0,7,7,0\r\n", true},
-                      FileCase{"BlinkingForeground", "31,0,15,0,0,7,7,0\r\n", true},
-                      FileCase{"Empty", "", false}, FileCase{"Short", "15,1,15,1\r\n", false},
-                      FileCase{"Text", "red,white,blue,0,0,0,0,0\r\n", false},
-                      FileCase{"ForegroundTooLarge", "32,0,15,0,0,7,7,0\r\n", false},
-                      FileCase{"BackgroundTooLarge", "7,16,15,0,0,7,7,0\r\n", false},
-                      FileCase{"Negative", "7,-1,15,0,0,7,7,0\r\n", false},
-                      FileCase{"Huge", "99999999999999999999,0,15,0,0,7,7,0\r\n", false},
-                      FileCase{"EmptyField", "7,,15,0,0,7,7,0\r\n", false}),
+    ::testing::Values(FileCase{"Written", "7,0,15,0,0,7,7,0\r\n", kGray},
+                      FileCase{"NoLineEnd", "7,0,15,0,0,7,7,0", kGray},
+                      FileCase{"Blanks", " 7 , 0,15,0,0,7,7,0\n", kGray},
+                      FileCase{"Fractions", "6.6,0.4,15,0,0,7,7,0\r\n",
+                               ColorScheme{{6.6, 0.4, 15, 0, 0, 7, 7, 0}}},
+                      FileCase{"BlinkingForeground", "31,0,15,0,0,7,7,0\r\n",
+                               ColorScheme{{31, 0, 15, 0, 0, 7, 7, 0}}},
+                      FileCase{"Empty", "", std::nullopt},
+                      FileCase{"Short", "15,1,15,1\r\n", std::nullopt},
+                      FileCase{"Text", "red,white,blue,0,0,0,0,0\r\n", std::nullopt},
+                      FileCase{"ForegroundTooLarge", "32,0,15,0,0,7,7,0\r\n", std::nullopt},
+                      FileCase{"BackgroundTooLarge", "7,16,15,0,0,7,7,0\r\n", std::nullopt},
+                      FileCase{"Negative", "7,-1,15,0,0,7,7,0\r\n", std::nullopt},
+                      FileCase{"Huge", "99999999999999999999,0,15,0,0,7,7,0\r\n", std::nullopt},
+                      FileCase{"EmptyField", "7,,15,0,0,7,7,0\r\n", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each value ends at a comma, a blank, a carriage return or a line feed; a
+// carriage return and line feed together end it once.
+INSTANTIATE_TEST_SUITE_P(
+    Separators, ColorFileTest,
+    ::testing::Values(FileCase{"Commas", "7,0,15,0,0,7,7,0", kGray},
+                      FileCase{"BlanksAlone", "7 0 15 0 0 7 7 0", kGray},
+                      FileCase{"CarriageReturns", "7\r0\r15\r0\r0\r7\r7\r0\r", kGray},
+                      FileCase{"LineFeeds", "7\n0\n15\n0\n0\n7\n7\n0\n", kGray},
+                      FileCase{"LineEnds", "7\r\n0\r\n15\r\n0\r\n0\r\n7\r\n7\r\n0\r\n", kGray},
+                      FileCase{"Mixed", "7, 0\r15\n0 ,0\r\n7 7,0", kGray},
+                      // One separator after a value: a second leaves an empty field.
+                      FileCase{"TwoLineFeeds", "7\n\n0,15,0,0,7,7,0", std::nullopt},
+                      FileCase{"LineFeedThenCarriageReturn", "7\n\r0,15,0,0,7,7,0", std::nullopt},
+                      FileCase{"CommaThenLineEnd", "7,\r\n0,15,0,0,7,7,0", std::nullopt},
+                      FileCase{"Tab", "7\t0,15,0,0,7,7,0", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A field holds at most 32 characters, sign and point included; the file is
+// read as far as its first 4096 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ColorFileTest,
+    ::testing::Values(FileCase{"LongestField", SevenIn(32) + ",0,15,0,0,7,7,0", kGray},
+                      FileCase{"FieldTooLong", SevenIn(33) + ",0,15,0,0,7,7,0", std::nullopt},
+                      FileCase{"LongestSignedField", "+" + SevenIn(31) + ",0,15,0,0,7,7,0", kGray},
+                      FileCase{"LongestFieldWithPoint", SevenIn(30) + ".0,0,15,0,0,7,7,0", kGray},
+                      FileCase{"ValuesEndAtTheReadLimit",
+                               std::string(kReadLimit - 16, ' ') + "7,0,15,0,0,7,7,0",
+                               kGray},
+                      FileCase{"ValuesCrossTheReadLimit",
+                               std::string(kReadLimit - 15, ' ') + "7,0,15,0,0,7,7,0",
+                               std::nullopt},
+                      FileCase{"MoreAfterTheValues",
+                               "7,0,15,0,0,7,7,0\r\n" + std::string(2 * kReadLimit, 'x'),
+                               kGray}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorFile, MissingFileGivesTheRedWhiteBluePresetAndIsNotCreated) {

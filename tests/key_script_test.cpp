@@ -20,6 +20,8 @@ TEST(KeyScript, CharactersAndNamedKeys) {
   EXPECT_EQ(Parsed("<Up><Down><Left><Right><Home><End><PgUp><PgDn><Ins><Del>"),
             (std::vector<Key>{{0, 72}, {0, 80}, {0, 75}, {0, 77}, {0, 71}, {0, 79}, {0, 73},
                               {0, 81}, {0, 82}, {0, 83}}));
+  // Shift+Tab, Ctrl+@ and the keypad's centre key.
+  EXPECT_EQ(Parsed("<BackTab><Ctrl@><Clear>"), (std::vector<Key>{{0, 15}, {0, 3}, {0, 76}}));
   EXPECT_EQ(Parsed("<#0><#255><@59>>"), (std::vector<Key>{{0, 0}, {255, 0}, {0, 59}, {'>', 0}}));
   EXPECT_TRUE(Parsed("").empty());
 }

@@ -1,9 +1,11 @@
 // The source folders are layers: a file may include its own layer and the
-// ones below, never one above. The front ends under platform/ sit above the
+// ones below, never one above; a topic's calculation module stands apart,
+// on numbers/ alone. The front ends under platform/ sit above the
 // program they run, which knows them only through toolkit/platform.h. A
 // stray include fails here before it tangles the layers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -80,6 +82,46 @@ TEST(Layering, NoTopicPlaceOrToolkitFileKnowsAFrontEnd) {
   for (const Include& include : ProjectIncludes()) {
     if (include.from.starts_with("platform/") || include.from.starts_with("app/")) continue;
     EXPECT_FALSE(include.to.starts_with("platform/")) << include.from << " includes " << include.to;
+  }
+}
+
+bool IsCalculationModule(const std::string& path) {
+  return path.find("_calc.") != std::string::npos;
+}
+
+// A topic's calculation module (`<topic>_calc.{h,cpp}` in the topic's
+// folder) is plain functions and data: it includes numbers/, other
+// calculation modules and a topic's table of data (a file that includes
+// nothing of the project above numbers/, as the ampacity table), so that the
+// screen, calc and draw all can call it.
+TEST(Layering, CalculationModulesIncludeOnlyNumbersAndOtherCalculations) {
+  const std::vector<Include> includes = ProjectIncludes();
+  const auto is_data = [&includes](const std::string& path) {
+    if (!path.starts_with("electronics/") && !path.starts_with("electrical/")) return false;
+    return std::none_of(includes.begin(), includes.end(), [&path](const Include& include) {
+      return include.from == path && !include.to.starts_with("numbers/");
+    });
+  };
+  int modules = 0;
+  for (const Include& include : includes) {
+    if (!IsCalculationModule(include.from)) continue;
+    ++modules;
+    EXPECT_TRUE(include.to.starts_with("numbers/") || IsCalculationModule(include.to) ||
+                is_data(include.to))
+        << include.from << " includes " << include.to;
+  }
+  EXPECT_GT(modules, 0);
+}
+
+// The calculators of `voltarix calc` call the topics' calculation modules,
+// never a screen: from the topic folders they include _calc headers only.
+TEST(Layering, CalculatorsIncludeNoScreen) {
+  for (const Include& include : ProjectIncludes()) {
+    const bool calculators = include.from.starts_with("commands/") &&
+                             include.from.find("_calculators.") != std::string::npos;
+    if (!calculators) continue;
+    if (!include.to.starts_with("electronics/") && !include.to.starts_with("electrical/")) continue;
+    EXPECT_TRUE(IsCalculationModule(include.to)) << include.from << " includes " << include.to;
   }
 }
 

@@ -22,12 +22,6 @@ const std::string kBlankRow(80, ' ');
 
 bool ShowsElectronicsMenu(const Screen& s) { return s.Text(1, 32, 16) == "ELECTRONICS MENU"; }
 
-TEST(LoudspeakerTap, WattsShareOrImpedanceOfTheShare) {
-  EXPECT_DOUBLE_EQ(SpeakerTap(70, 100, 10, TapMarking::Watts), 10);
-  EXPECT_DOUBLE_EQ(SpeakerTap(70, 100, 10, TapMarking::Impedance), 490);
-  EXPECT_DOUBLE_EQ(SpeakerTap(25, 60, 4, TapMarking::Impedance), 625.0 / 15);
-}
-
 TEST(LoudspeakerScreen, TapLineForEachMarking) {
   const struct {
     std::string keys;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "case_names.h"
+#include "numbers/using_mask.h"
 
 namespace vlx {
 namespace {
@@ -77,8 +78,25 @@ std::string MaskCaseName(const testing::TestParamInfo<MaskCase>& info) {
 
 class FormatWithMaskTest : public testing::TestWithParam<MaskCase> {};
 
+std::string WithoutBlanksAround(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
 TEST_P(FormatWithMaskTest, FillsTheField) {
   EXPECT_EQ(FormatWithMask(GetParam().mask, GetParam().value), GetParam().expected);
+}
+
+// The shown text is what the mask prints between its literal parts, less
+// the padding (and the plain form's blanks).
+TEST_P(FormatWithMaskTest, ShownTextIsTheFieldWithoutItsBlanks) {
+  const MaskCase& c = GetParam();
+  const UsingMask parts = ReadUsingMask(c.mask);
+  ASSERT_TRUE(c.expected.starts_with(parts.prefix) && c.expected.ends_with(parts.suffix));
+  const std::string_view between = std::string_view(c.expected).substr(
+      parts.prefix.size(), c.expected.size() - parts.prefix.size() - parts.suffix.size());
+  EXPECT_EQ(ShownText(c.mask, c.value), WithoutBlanksAround(between));
 }
 
 // Expected texts are written as prefix, field and suffix side by side.
@@ -113,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{".######", 0.9999996, "%.9999996 "},
         MaskCase{"#####.##", 0.1 + 0.2, "    0.30"},
         MaskCase{"########.##", 99999999.999, "%99999999.999 "}),
+    MaskCaseName);
+
+// One integer position still shows the "0" before the point.
+INSTANTIATE_TEST_SUITE_P(
+    OneIntegerPosition, FormatWithMaskTest,
+    testing::Values(MaskCase{"#.##", 0.05, "0.05"}, MaskCase{"#.##", 0, "0.00"},
+                    MaskCase{"#.#", 0.96, "1.0"}, MaskCase{"#.#", 9.96875, "%9.96875 "},
+                    MaskCase{"#.##", -0.05, "%-.05 "}, MaskCase{"#", 0.4, "0"},
+                    MaskCase{"#", 7, "7"}, MaskCase{"x #", 10, "x " "%10 "}),
     MaskCaseName);
 
 // Zero, negative zero, and values whose digits all round away.
@@ -209,6 +236,39 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 class FieldShapeTest : public testing::TestWithParam<ShapeCase> {};
 
+struct PartsCase {
+  std::string mask;
+  std::string prefix, field, suffix;
+  std::size_t integer_positions;
+  std::size_t decimals;
+  bool groups;
+};
+
+TEST(UsingMask, PartsOfAMask) {
+  const PartsCase cases[] = {
+      {"Amps= #####.####", "Amps= ", "#####.####", "", 5, 4, false},
+      {"#####,.## Max", "", "#####,.##", " Max", 6, 2, true},
+      {"Required Horsepower= .######", "Required Horsepower= ", ".######", "", 0, 6, false},
+      {"Resonant Frequency= #########,.", "Resonant Frequency= ", "#########,.", "", 10, 0, true},
+      {"ANSWER  RPM= ########,", "ANSWER  RPM= ", "########,", "", 9, 0, true},
+      {"#", "", "#", "", 1, 0, false},
+      {"x #.## y", "x ", "#.##", " y", 1, 2, false},
+      {"#.#,", "", "#.#,", "", 1, 1, true},  // a "," at the end groups, even after the point
+      {"Amps. ###", "Amps. ", "###", "", 3, 0, false},
+      {"no field", "no field", "", "", 0, 0, false},
+  };
+  for (const PartsCase& c : cases) {
+    const UsingMask parts = ReadUsingMask(c.mask);
+    EXPECT_EQ(parts.prefix, c.prefix) << c.mask;
+    EXPECT_EQ(parts.field, c.field) << c.mask;
+    EXPECT_EQ(parts.suffix, c.suffix) << c.mask;
+    EXPECT_EQ(parts.Width(), c.field.size()) << c.mask;
+    EXPECT_EQ(parts.integer_positions, c.integer_positions) << c.mask;
+    EXPECT_EQ(parts.decimals, c.decimals) << c.mask;
+    EXPECT_EQ(parts.groups_thousands, c.groups) << c.mask;
+  }
+}
+
 TEST_P(FieldShapeTest, SizesDigitsGroupingAndDecimals) {
   const ShapeCase& shape = GetParam();
   EXPECT_EQ(FormatWithMask(shape.field, 1234.5678), RightAligned(shape.withLarge, shape.width));
@@ -218,6 +278,7 @@ TEST_P(FieldShapeTest, SizesDigitsGroupingAndDecimals) {
 INSTANTIATE_TEST_SUITE_P(
     InUse, FieldShapeTest,
     testing::Values(
+        ShapeCase{"#", 1, "%1234.5678 ", "0"}, ShapeCase{"#.##", 4, "%1234.5678 ", "0.05"},
         ShapeCase{"###", 3, "%1234.5678 ", "0"}, ShapeCase{"####", 4, "1235", "0"},
         ShapeCase{"###.#", 5, "%1234.5678 ", "0.1"}, ShapeCase{"##.##", 5, "%1234.5678 ", "0.05"},
         ShapeCase{"######", 6, "1235", "0"}, ShapeCase{"####.##", 7, "1234.57", "0.05"},

@@ -20,13 +20,6 @@ std::string Entries(std::initializer_list<const char*> values) {
   return keys;
 }
 
-TEST(ParallelFormula, RunningTotal) {
-  EXPECT_DOUBLE_EQ(AddParallel(100, 100), 50);
-  EXPECT_DOUBLE_EQ(AddParallel(50, 50), 25);
-  EXPECT_DOUBLE_EQ(AddParallel(1000, 1000), 500);
-  EXPECT_NEAR(AddParallel(500, 1000), 333.3333333, 1e-6);
-}
-
 TEST(ParallelResistors, TitleAndPromptsOnTheirRows) {
   Screen s(Entries({"1", "1", "1", "1", "1", "1", "1", "1", "1"}));
   EXPECT_EQ(s.Text(1, 1, 69),

@@ -1,5 +1,3 @@
-#include "electrical/speed.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,16 +13,6 @@ namespace {
 using testing::InDistinctColours;
 using testing::Screen;
 using testing::TitleText;
-
-TEST(SpeedFormulas, WorkedExamples) {
-  EXPECT_DOUBLE_EQ(RpmFromFrequency(4, 60), 1800);
-  EXPECT_DOUBLE_EQ(RpmFromFrequency(1, 60), 7200);
-  EXPECT_DOUBLE_EQ(FrequencyFromRpm(4, 1800), 60);
-  EXPECT_NEAR(PolesForSpeed(60, 1750), 4.114, 0.001);
-  EXPECT_NEAR(SlipFromSpeeds(1800, 1750), 2.778, 0.001);
-  EXPECT_DOUBLE_EQ(FullLoadFromSlip(1800, 5), 1710);
-  EXPECT_DOUBLE_EQ(FullLoadFromSlip(1800, 100), 0);
-}
 
 // From the electrical menu into the speed sub-menu.
 const std::string kOpen = "<Esc>F";

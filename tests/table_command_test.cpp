@@ -124,20 +124,6 @@ TEST(TableCommand, EveryRowHasAnEntryOrNoneForEachColumn) {
   }
 }
 
-TEST(TableCommand, LaidOutLinesKeepEntriesWithBlanksWhole) {
-  // The blank in ".1 (Alt.)" is covered by "(Pref.)" on the other line.
-  const std::string_view lines[] = {"No Color   -   .1 (Alt.)", "Red        2   .1(Pref.)", "   x"};
-  const std::vector<TableRow> rows = SplitLaidOutLines(lines);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (TableRow{"No Color", "-", ".1 (Alt.)"}));
-  EXPECT_EQ(rows[1], (TableRow{"Red", "2", ".1(Pref.)"}));
-  EXPECT_EQ(rows[2], (TableRow{"x", std::nullopt, std::nullopt}));
-  // Where no line has a character, the entries part.
-  const std::string_view apart[] = {"1.5  3", "2.5"};
-  EXPECT_EQ(SplitLaidOutLines(apart)[0], (TableRow{"1.5", "3"}));
-  EXPECT_EQ(SplitLaidOutLines(apart)[1], (TableRow{"2.5", std::nullopt}));
-}
-
 TEST(TableCommand, CsvQuotesAFieldThatHoldsACommaOrAQuote) {
   const ReferenceTable table{"t", "title", {{"a"}, {"b \"c\""}}, {{"1,000", std::nullopt}}};
   EXPECT_EQ(TableAsCsv(table), "a,\"b \"\"c\"\"\"\n\"1,000\",\n");

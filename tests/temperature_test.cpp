@@ -16,14 +16,6 @@ constexpr const char* kTitle = "CONVERT DEGREES F><C";
 constexpr const char* kElectronics = "G";      // keys that open the electronics screen
 constexpr const char* kElectrical = "<Esc>A";  // keys that open the electrical screen
 
-TEST(TemperatureFormulas, ConvertBothWays) {
-  EXPECT_DOUBLE_EQ(CelsiusFromFahrenheit(212), 100);
-  EXPECT_DOUBLE_EQ(CelsiusFromFahrenheit(-40), -40);
-  EXPECT_DOUBLE_EQ(FahrenheitFromCelsius(100), 212);
-  EXPECT_DOUBLE_EQ(FahrenheitFromCelsius(-40), -40);
-  EXPECT_NEAR(FahrenheitFromCelsius(37), 98.6, 1e-12);
-}
-
 struct ConversionCase {
   const char* screen;
   const char* keys;   // choice, entry, Enter

@@ -10,6 +10,7 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_character_type.h"
 #include "scoped_variable.h"
 #include "terminal_frames.h"
 
@@ -46,7 +47,10 @@ class StartPtyTest : public ::testing::Test {
     return pty_.Output();
   }
 
-  // Outside any multiplexer, whatever the test runs in.
+  // Outside any multiplexer and in UTF-8 (braille for text diagrams),
+  // whatever the test runs in.
+  ScopedCharacterType restore_;
+  ScopedVariable locale_{"LC_ALL", "C.UTF-8"};
   ScopedVariable tmux_{"TMUX", nullptr};
   ScopedVariable sty_{"STY", nullptr};
   ScopedVariable term_{"TERM", "xterm-256color"};

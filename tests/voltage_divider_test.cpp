@@ -17,15 +17,6 @@ std::string Divider(const std::string& e, const std::string& e1, const std::stri
   return "Q" + e + "<Enter>" + e1 + "<Enter>" + i1 + "<Enter>";
 }
 
-TEST(DividerFormulas, BleederIsATenthOfTheLoad) {
-  const DividerResistors r = SizeDivider(12, 5, 0.1);
-  EXPECT_NEAR(r.upper_ohms, 7 / 0.11, 1e-9);
-  EXPECT_NEAR(r.lower_ohms, 500, 1e-9);
-  const DividerResistors none = SizeDivider(12, 5, 0);
-  EXPECT_FALSE(std::isfinite(none.upper_ohms));
-  EXPECT_FALSE(std::isfinite(none.lower_ohms));
-}
-
 TEST(DividerScreen, ValuesWrittenIntoTheSchematic) {
   const struct {
     std::string keys;

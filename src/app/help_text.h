@@ -30,8 +30,9 @@ waits, and a dump of the screen on standard output at the end):
       --keys=KEYS       keys typed ahead; a character is its key, names in
                         angle brackets are others: <Enter> <Esc> <BS> <Tab>
                         <F1>...<F12> <Up> <Down> <Left> <Right> <Home> <End>
-                        <PgUp> <PgDn> <Ins> <Del> <lt> for "<", <#N> for the
-                        character code N, <@N> for the scan code N
+                        <PgUp> <PgDn> <Ins> <Del> <Clear> <BackTab> <Ctrl@>
+                        <lt> for "<", <#N> for the character code N, <@N>
+                        for the scan code N
       --keys-file=FILE  the keys from FILE, in the same notation
       --at=SECONDS      stop once SECONDS of virtual time have passed
       --dump=FORMAT     text (the 25 rows and the beep count; the default)

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "commands/power_of_ten.h"
-#include "commands/shown_text.h"
+#include "numbers/number_format.h"
 
 namespace vlx {
 namespace {
@@ -43,7 +43,7 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
   CalcAnswer answer{&calculator, inputs.InSi(), {}};
   for (const Computed& c : computed) {
     AnsweredResult answered{
-        calculator.FindResult(c.name), std::nullopt, ShownText(c.mask, c.screen_value), {}};
+        &calculator.ResultOf(c), std::nullopt, ShownText(c.mask, c.screen_value), {}};
     if (c.words) {
       answered.shown = c.words->text;
       if (c.words->is_value) answered.text_value = c.words->text;

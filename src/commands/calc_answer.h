@@ -22,7 +22,7 @@ struct AnsweredResult {
 
 struct CalcAnswer {
   const Calculator* calculator;
-  std::vector<std::pair<std::string, std::vector<double>>> inputs;  // SI
+  std::vector<std::pair<const Parameter*, std::vector<double>>> inputs;  // SI
   std::vector<AnsweredResult> results;
 };
 

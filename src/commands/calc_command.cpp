@@ -1,14 +1,12 @@
 #include "commands/calc_command.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <variant>
 
 #include "commands/calc_answer.h"
 #include "commands/calc_output.h"
+#include "commands/calculator_arguments.h"
 #include "commands/calculators.h"
 
 namespace vlx {
@@ -45,58 +43,6 @@ std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string
   return request;
 }
 
-// The names of parameters or choices for a message: "volts, amps, ohms, watts".
-template <typename Named>
-std::string NamesOf(std::span<const Named> items) {
-  std::string names;
-  for (const Named& item : items) {
-    names += (names.empty() ? "" : ", ") + std::string(item.name);
-  }
-  return names;
-}
-
-// A choice by its name in any case: teflon, Teflon.
-const Choice* ChoiceNamed(const Parameter& parameter, std::string_view text) {
-  const auto same_letter = [](unsigned char a, unsigned char b) {
-    return std::tolower(a) == std::tolower(b);
-  };
-  for (const Choice& choice : parameter.choices) {
-    if (std::ranges::equal(choice.name, text, same_letter)) return &choice;
-  }
-  return nullptr;
-}
-
-// Reads each PARAM=VALUE into inputs, or says what is wrong with one.
-std::optional<std::string> ReadInputs(const Calculator& calculator,
-                                      const std::vector<std::string>& assignments, Inputs& inputs) {
-  for (const std::string& assignment : assignments) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string::npos) {
-      return "'" + assignment + "' is not PARAM=VALUE";
-    }
-    const std::string name = assignment.substr(0, equals);
-    const Parameter* parameter = calculator.FindParameter(name);
-    if (!parameter) {
-      return "unknown parameter '" + name + "' (" + std::string(calculator.name) + " takes " +
-             NamesOf(calculator.parameters) + ")";
-    }
-    if (!parameter->repeated && inputs.Has(name)) return name + " is given twice";
-    const std::string_view text = std::string_view(assignment).substr(equals + 1);
-    if (const Choice* choice = ChoiceNamed(*parameter, text)) {
-      inputs.Add(name, choice->value);
-      continue;
-    }
-    if (!parameter->choices.empty() && !text.empty() &&
-        std::isalpha(static_cast<unsigned char>(text.front()))) {
-      return assignment + ": not a number, nor one of " + NamesOf(parameter->choices);
-    }
-    auto value = ParseValue(text, parameter->unit);
-    if (auto* error = std::get_if<ValueError>(&value)) return assignment + ": " + error->rule;
-    inputs.Add(name, std::get<Quantity>(std::move(value)));
-  }
-  return std::nullopt;
-}
-
 CommandResult Calculate(const CalcRequest& request) {
   const Calculator* calculator = FindCalculator(*request.name);
   if (!calculator) {
@@ -104,8 +50,8 @@ CommandResult Calculate(const CalcRequest& request) {
                                   std::string(kListHint));
   }
   const std::string lead = "calc " + std::string(calculator->name) + ": ";
-  Inputs inputs;
-  if (const auto error = ReadInputs(*calculator, request.assignments, inputs)) {
+  Inputs inputs(calculator->parameters);
+  if (const auto error = ReadCalculatorArguments(*calculator, request.assignments, inputs)) {
     return CommandResult::Failure(lead + *error);
   }
   try {
@@ -118,12 +64,6 @@ CommandResult Calculate(const CalcRequest& request) {
 }
 
 }  // namespace
-
-std::optional<std::string> ReadCalculatorInputs(const Calculator& calculator,
-                                                const std::vector<std::string>& assignments,
-                                                Inputs& inputs) {
-  return ReadInputs(calculator, assignments, inputs);
-}
 
 CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);

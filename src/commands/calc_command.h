@@ -3,11 +3,9 @@
 //   voltarix calc --list [--json]
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "commands/calculator.h"
 #include "commands/command_result.h"
 
 namespace vlx {
@@ -17,11 +15,5 @@ namespace vlx {
 // every calculator. Any mistake or refused entry is one error line and
 // status 2, with nothing for standard output.
 CommandResult RunCalcCommand(const std::vector<std::string>& args);
-
-// Reads PARAM=VALUE arguments into inputs as calc reads them, or says what
-// is wrong with one.
-std::optional<std::string> ReadCalculatorInputs(const Calculator& calculator,
-                                                const std::vector<std::string>& assignments,
-                                                Inputs& inputs);
 
 }  // namespace vlx

@@ -76,9 +76,9 @@ std::string AnswerText(const CalcAnswer& answer) {
 
 std::string AnswerJson(const CalcAnswer& answer) {
   Json inputs = Json::object();
-  for (const auto& [name, values] : answer.inputs) {
-    const Parameter* parameter = answer.calculator->FindParameter(name);
-    inputs[name] = parameter && parameter->repeated ? Json(values) : Json(values.front());
+  for (const auto& [parameter, values] : answer.inputs) {
+    const std::string name(parameter->name);
+    inputs[name] = parameter->repeated ? Json(values) : Json(values.front());
   }
   Json results = Json::object(), shown = Json::object(), nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {

@@ -16,21 +16,32 @@ inline constexpr int kMilli = -3;
 inline constexpr int kMicro = -6;
 
 // The value of a parameter, or 0 (the screens' "left out") when not given.
-inline double GivenOrZero(const Inputs& in, std::string_view name, int scale = 0) {
-  return in.Has(name) ? in.Get(name, scale) : 0;
+template <typename In>
+double GivenOrZero(const Given<In>& in, In id, int scale = 0) {
+  return in.Has(id) ? in.Get(id, scale) : 0;
 }
 
 // The value, refused unless it is above 0.
-inline double Positive(const Inputs& in, std::string_view name, int scale = 0) {
-  const double value = in.Get(name, scale);
-  if (!(value > 0)) Refuse(std::string(name) + " must be above 0");
+template <typename In>
+double Positive(const Given<In>& in, In id, int scale = 0) {
+  const double value = in.Get(id, scale);
+  if (!(value > 0)) Refuse(in.Name(id) + " must be above 0");
+  return value;
+}
+
+// The value when it passes the screen's test for it; a refusal that names
+// it and the rule otherwise.
+template <typename In>
+double Checked(const Given<In>& in, In id, bool (*test)(double), std::string_view rule) {
+  const double value = in.Get(id);
+  if (!test(value)) Refuse(in.Name(id) + " must be " + std::string(rule));
   return value;
 }
 
 // Refuses parameters of two forms given together, such as a design's and
 // an analysis's; forms names both.
-inline void RequireOneForm(const Inputs& in, std::string_view one, std::string_view other,
-                           std::string_view forms) {
+template <typename In>
+void RequireOneForm(const Given<In>& in, In one, In other, std::string_view forms) {
   if (in.Has(one) && in.Has(other)) Refuse("give either " + std::string(forms) + ", not both");
 }
 

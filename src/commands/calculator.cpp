@@ -19,39 +19,50 @@ std::string_view MenuName(CalculatorMenu menu) {
   return menu == CalculatorMenu::Electronics ? "electronics" : "electrical";
 }
 
-void Inputs::Add(std::string_view name, Value value) {
+void Inputs::Add(std::size_t parameter, Value value) {
+  Name(parameter);  // a parameter beyond the table is refused here
   for (auto& [given, values] : values_) {
-    if (given == name) {
+    if (given == parameter) {
       values.push_back(std::move(value));
       return;
     }
   }
-  values_.push_back({std::string(name), {std::move(value)}});
+  values_.push_back({parameter, {std::move(value)}});
 }
 
-bool Inputs::Has(std::string_view name) const {
+bool Inputs::Has(std::size_t parameter) const {
+  Name(parameter);
   return std::any_of(values_.begin(), values_.end(),
-                     [name](const auto& given) { return given.first == name; });
+                     [parameter](const auto& given) { return given.first == parameter; });
 }
 
-double Inputs::Get(std::string_view name, int scale) const {
-  const std::vector<double> values = All(name, scale);
-  if (values.empty()) Refuse("missing parameter " + std::string(name));
+double Inputs::Get(std::size_t parameter, int scale) const {
+  const std::vector<double> values = All(parameter, scale);
+  if (values.empty()) Refuse("missing parameter " + std::string(Name(parameter)));
   return values.front();
 }
 
-std::vector<double> Inputs::All(std::string_view name, int scale) const {
+std::vector<double> Inputs::All(std::size_t parameter, int scale) const {
+  Name(parameter);
   std::vector<double> in_scale;
   for (const auto& [given, values] : values_) {
-    if (given != name) continue;
+    if (given != parameter) continue;
     for (const Value& value : values) in_scale.push_back(InScale(value, scale));
   }
   return in_scale;
 }
 
-std::vector<std::pair<std::string, std::vector<double>>> Inputs::InSi() const {
-  std::vector<std::pair<std::string, std::vector<double>>> si;
-  for (const auto& [given, values] : values_) si.push_back({given, All(given)});
+std::string_view Inputs::Name(std::size_t parameter) const {
+  if (parameter >= parameters_.size()) {
+    throw std::logic_error("a calculator reads parameter " + std::to_string(parameter) +
+                           " of " + std::to_string(parameters_.size()) + " declared");
+  }
+  return parameters_[parameter].name;
+}
+
+std::vector<std::pair<const Parameter*, std::vector<double>>> Inputs::InSi() const {
+  std::vector<std::pair<const Parameter*, std::vector<double>>> si;
+  for (const auto& [given, values] : values_) si.push_back({&parameters_[given], All(given)});
   return si;
 }
 
@@ -62,11 +73,12 @@ const Parameter* Calculator::FindParameter(std::string_view parameter) const {
   return nullptr;
 }
 
-const Result* Calculator::FindResult(std::string_view result) const {
-  for (const Result& r : results) {
-    if (r.name == result) return &r;
+const Result& Calculator::ResultOf(const Computed& computed) const {
+  if (computed.id >= results.size()) {
+    throw std::logic_error(std::string(name) + " computes result " + std::to_string(computed.id) +
+                           " of " + std::to_string(results.size()) + " declared");
   }
-  return nullptr;
+  return results[computed.id];
 }
 
 void Refuse(std::string message) { throw Refusal{std::move(message)}; }

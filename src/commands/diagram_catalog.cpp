@@ -1,19 +1,19 @@
 #include "commands/diagram_catalog.h"
 
 #include <array>
+#include <stdexcept>
+#include <utility>
 
-#include "commands/calc_command.h"
-#include "commands/calculation_steps.h"
+#include "commands/calculator_arguments.h"
 #include "commands/calculators.h"
 #include "commands/named_entries.h"
+#include "commands/pad_calculators.h"
+#include "commands/timer_calculators.h"
 #include "electrical/motor_diagrams.h"
 #include "electrical/transformer_banks.h"
-#include "electronics/attenuator_design.h"
 #include "electronics/attenuator_diagrams.h"
-#include "electronics/timer555_design.h"
 #include "electronics/timer555_diagram.h"
 #include "electronics/transformer_leads.h"
-#include "numbers/single_precision.h"
 
 namespace vlx {
 namespace {
@@ -35,93 +35,77 @@ void DrawBank(Session& s) {
   DrawTransformerBank(s, Bank);
 }
 
-// What the calculator of the diagram's name made of the parameters.
-struct Calculated {
-  Inputs inputs;
-  std::vector<Computed> results;
-
-  // A result in the unit its screen shows it in.
-  double Result(std::string_view name) const {
-    for (const Computed& result : results) {
-      if (result.name == name) return result.screen_value;
-    }
-    return 0;
-  }
-};
-
-// Reads the parameters and runs the calculator: what it computed, or the
-// problem with the parameters or its refusal, in calc's own words.
-std::variant<Calculated, std::string> Calculate(std::string_view name,
-                                                const std::vector<std::string>& parameters) {
+// Reads the parameters of the calculator of the diagram's name and takes
+// the calculator's own step from them to the values drawn: what it found,
+// or the problem with the parameters or its refusal, in calc's own words.
+template <typename In, typename Step>
+auto Calculate(std::string_view name, const std::vector<std::string>& parameters, Step step)
+    -> std::variant<decltype(step(std::declval<const Given<In>&>())), std::string> {
   const Calculator* calculator = FindCalculator(name);
   if (calculator == nullptr) return "no calculator computes this diagram's values";
-  Calculated calculated;
-  if (auto problem = ReadCalculatorInputs(*calculator, parameters, calculated.inputs)) {
-    return *problem;
+  if (!calculator->ReadsWith<In>()) {
+    throw std::logic_error("the drawing reads another calculator's parameters than " +
+                           std::string(name) + "'s");
   }
+  Inputs inputs(calculator->parameters);
+  if (auto problem = ReadCalculatorArguments(*calculator, parameters, inputs)) return *problem;
   try {
-    calculated.results = calculator->calculate(calculated.inputs);
+    return step(Given<In>(inputs));
   } catch (const Refusal& refusal) {
     return refusal.message;
   }
-  return calculated;
 }
 
-// The monostable drawing: a design from the delay, or a given R's delay.
-TimerDiagramValues MonostableValues(const Calculated& c) {
-  TimerDiagramValues values{.mode = TimerMode::Monostable};
-  values.capacitance_uf = c.inputs.Get("c", kMicro);
-  if (c.inputs.Has("r")) {
-    values.resistance_k = c.inputs.Get("r", kKilo);
-    values.delay_seconds = c.Result("delay");
+TimerDiagramValues MonostableValues(const MonostableDesigned& m) {
+  return {.mode = TimerMode::Monostable,
+          .capacitance_uf = m.capacitance_uf,
+          .delay_seconds = m.delay_seconds,
+          .resistance_k = m.resistance_k};
+}
+
+TimerDiagramValues AstableValues(const AstableFound& found) {
+  TimerDiagramValues values{.mode = TimerMode::Astable, .capacitance_uf = found.capacitance_uf};
+  if (const auto* design = std::get_if<AstableDesign>(&found.network)) {
+    values.ra_k = design->ra_k;
+    values.rb_k = design->rb_k;
+    values.frequency_hz = design->frequency_hz;
+    values.duty_percent = design->duty_percent;
   } else {
-    values.delay_seconds = c.inputs.Get("delay");
-    values.resistance_k = c.Result("r");
+    const AstableBuilt& built = std::get<AstableBuilt>(found.network);
+    values.ra_k = built.ra_k;
+    values.rb_k = built.rb_k;
+    values.frequency_hz = built.timing.frequency_hz;
+    values.duty_percent = built.timing.duty_percent;
   }
   return values;
 }
 
-// The astable drawing: the screen's design with the frequency and duty it
-// gives back, or given RA and RB with their frequency and duty.
-TimerDiagramValues AstableValues(const Calculated& c) {
-  TimerDiagramValues values{.mode = TimerMode::Astable};
-  values.capacitance_uf = c.inputs.Get("c", kMicro);
-  if (c.inputs.Has("ra")) {
-    values.ra_k = c.inputs.Get("ra", kKilo);
-    values.rb_k = c.inputs.Get("rb", kKilo);
-    values.frequency_hz = c.Result("frequency");
-    values.duty_percent = c.Result("duty");
-    return values;
-  }
-  const AstableDesign design = DesignAstableFromEntries(
-      c.inputs.Get("frequency"), c.inputs.Get("duty"), values.capacitance_uf);
-  values.ra_k = design.ra_k;
-  values.rb_k = design.rb_k;
-  values.frequency_hz = design.frequency_hz;
-  values.duty_percent = design.duty_percent;
-  return values;
+// A drawing of values, or the problem that stopped them.
+template <typename Values, typename Draw>
+DrawingOrProblem DrawingOf(std::variant<Values, std::string> found, Draw draw) {
+  if (auto* problem = std::get_if<std::string>(&found)) return *problem;
+  return Drawing([values = std::get<Values>(found), draw](Session& s) { draw(s, values); });
 }
 
-template <TimerMode Mode>
-DrawingOrProblem Timer(const std::vector<std::string>& parameters) {
-  constexpr bool kAstable = Mode == TimerMode::Astable;
-  auto calculated = Calculate(kAstable ? "555-astable" : "555-monostable", parameters);
-  if (auto* problem = std::get_if<std::string>(&calculated)) return *problem;
-  const Calculated& c = std::get<Calculated>(calculated);
-  const TimerDiagramValues values = kAstable ? AstableValues(c) : MonostableValues(c);
-  return Drawing([values](Session& s) { DrawTimerDiagram(s, values); });
+DrawingOrProblem MonostableTimer(const std::vector<std::string>& parameters) {
+  const auto step = [](const Given<MonostableIn>& in) {
+    return MonostableValues(MonostableFrom(in));
+  };
+  return DrawingOf(Calculate<MonostableIn>("555-monostable", parameters, step), DrawTimerDiagram);
+}
+
+DrawingOrProblem AstableTimer(const std::vector<std::string>& parameters) {
+  const auto step = [](const Given<AstableIn>& in) { return AstableValues(AstableFrom(in)); };
+  return DrawingOf(Calculate<AstableIn>("555-astable", parameters, step), DrawTimerDiagram);
 }
 
 template <PadType Type>
 DrawingOrProblem Pad(std::string_view name, const std::vector<std::string>& parameters) {
-  auto calculated = Calculate(name, parameters);
-  if (auto* problem = std::get_if<std::string>(&calculated)) return *problem;
-  const Inputs& in = std::get<Calculated>(calculated).inputs;
-  // The entries as the pad screen keeps them; the calculator has accepted them.
-  const PadEntries entries{ToSingle(in.Get("input")), ToSingle(in.Get("output")),
-                           in.Get("attenuation")};
-  const PadDesign design = *DesignPad(Type, entries);
-  return Drawing([entries, design](Session& s) { DrawPadDiagram(s, Type, entries, design); });
+  const auto step = [](const Given<PadIn>& in) { return PadFrom(Type, in); };
+  const auto draw = [](Session& s, const DesignedPad& pad) {
+    DrawPadDiagram(s, Type, pad.entries, pad.design);
+  };
+  return DrawingOf(Calculate<PadIn>(name, parameters, step), draw);
 }
 
 DrawingOrProblem TeePad(const std::vector<std::string>& p) { return Pad<PadType::Tee>("t-pad", p); }
@@ -133,11 +117,11 @@ constexpr auto kDiagrams = std::to_array<DiagramEntry>({
     {"555-monostable",
      "555 timer schematic, monostable, with the designed R (delay, c) or "
      "the delay of a given R (r, c)",
-     Timer<TimerMode::Monostable>},
+     MonostableTimer},
     {"555-astable",
      "555 timer schematic, astable, with the designed RA and RB (frequency, "
      "duty, c) or the timing of given ones (ra, rb, c)",
-     Timer<TimerMode::Astable>},
+     AstableTimer},
     {"t-pad", "T attenuator pad schematic (input, output, attenuation)", TeePad},
     {"h-pad", "H attenuator pad schematic (input, output, attenuation)", HPad},
     {"pi-pad", "PI attenuator pad schematic (input, output, attenuation)", PiPad},

@@ -4,32 +4,36 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/coax.h"
-#include "electronics/coil.h"
-#include "electronics/loudspeaker.h"
+#include "electronics/coax_calc.h"
+#include "electronics/coil_calc.h"
+#include "electronics/loudspeaker_calc.h"
 
 namespace vlx {
 namespace {
 
 // Loudspeaker line.
 
-constexpr auto kSpeakerParameters = std::to_array<Parameter>({
-    {"line", "V", "the line voltage: 25 or 70"},
-    {"power", "W", "the amplifier's maximum output power"},
-    {"speakers", "", "the number of speakers, 1 or more"},
+enum class SpeakerIn { line, power, speakers };
+enum class SpeakerOut { tap };
+
+constexpr auto kSpeakerParameters = Parameters<SpeakerIn>({
+    {SpeakerIn::line, {"line", "V", "the line voltage: 25 or 70"}},
+    {SpeakerIn::power, {"power", "W", "the amplifier's maximum output power"}},
+    {SpeakerIn::speakers, {"speakers", "", "the number of speakers, 1 or more"}},
 });
-constexpr auto kWattsTapResults = std::to_array<Result>({{"tap", "W", "W"}});
-constexpr auto kImpedanceTapResults = std::to_array<Result>({{"tap", "ohm", "ohm"}});
+constexpr auto kWattsTapResults = ResultsOf<SpeakerOut>({{SpeakerOut::tap, {"tap", "W", "W"}}});
+constexpr auto kImpedanceTapResults =
+    ResultsOf<SpeakerOut>({{SpeakerOut::tap, {"tap", "ohm", "ohm"}}});
 
 template <TapMarking marking>
-std::vector<Computed> SpeakerTapFor(const Inputs& in) {
-  const double line = in.Get("line");
-  const double power = in.Get("power");
-  const double speakers = in.Get("speakers");
+Results<SpeakerOut> SpeakerTapFor(const Given<SpeakerIn>& in) {
+  const double line = in.Get(SpeakerIn::line);
+  const double power = in.Get(SpeakerIn::power);
+  const double speakers = in.Get(SpeakerIn::speakers);
   if (!LineVoltageAccepted(line)) Refuse("line must be 25 or 70 V");
   if (!AmplifierPowerAccepted(power)) Refuse("power must be above 0");
   if (!SpeakerCountAccepted(speakers)) Refuse("speakers must be at least 1");
-  return {{"tap", SpeakerTap(line, power, speakers, marking), kSpeakerTapMask}};
+  return {{SpeakerOut::tap, SpeakerTap(line, power, speakers, marking), kSpeakerTapMask}};
 }
 
 // Coaxial cable.
@@ -45,62 +49,82 @@ constexpr std::array<Choice, 7> kDielectricNames = {{
     {"neoprene", kDielectrics[6].constant},
 }};
 
-constexpr auto kCoaxParameters = std::to_array<Parameter>({
-    {"inner", "", "the outside diameter of the inner conductor, in any unit"},
-    {"outer", "", "the inside diameter of the outer conductor, in the same unit"},
-    {"dielectric", "",
-     "polyethylene, polystyrene, teflon, air, silicone-rubber, butyl-rubber, neoprene, or the "
-     "dielectric constant",
-     false, kDielectricNames},
-});
-constexpr auto kCoaxResults = std::to_array<Result>({{"impedance", "ohm", "ohm"}});
+enum class CoaxIn { inner, outer, dielectric };
+enum class CoaxOut { impedance };
 
-std::vector<Computed> Coax(const Inputs& in) {
-  const double inner = in.Get("inner");
-  const double outer = in.Get("outer");
+constexpr auto kCoaxParameters = Parameters<CoaxIn>({
+    {CoaxIn::inner, {"inner", "", "the outside diameter of the inner conductor, in any unit"}},
+    {CoaxIn::outer, {"outer", "", "the inside diameter of the outer conductor, in the same unit"}},
+    {CoaxIn::dielectric,
+     {"dielectric", "",
+      "polyethylene, polystyrene, teflon, air, silicone-rubber, butyl-rubber, neoprene, or the "
+      "dielectric constant",
+      false, kDielectricNames}},
+});
+constexpr auto kCoaxResults =
+    ResultsOf<CoaxOut>({{CoaxOut::impedance, {"impedance", "ohm", "ohm"}}});
+
+Results<CoaxOut> Coax(const Given<CoaxIn>& in) {
+  const double inner = in.Get(CoaxIn::inner);
+  const double outer = in.Get(CoaxIn::outer);
   if (!CoaxDiametersAccepted(inner, outer)) Refuse("inner must not be larger than outer");
-  return {{"impedance", CoaxImpedance(inner, outer, in.Get("dielectric")), kCoaxImpedanceMask}};
+  return {{CoaxOut::impedance, CoaxImpedance(inner, outer, in.Get(CoaxIn::dielectric)),
+           kCoaxImpedanceMask}};
 }
 
 // Coils.
 
-constexpr auto kCoilInductanceParameters = std::to_array<Parameter>({
-    {"radius", "in", "the coil's radius in inches"},
-    {"length", "in", "the coil's length in inches"},
-    {"turns", "", "the number of turns"},
-});
-constexpr auto kCoilInductanceResults = std::to_array<Result>({{"inductance", "H", "uH", kMicro}});
+enum class CoilInductanceIn { radius, length, turns };
+enum class CoilInductanceOut { inductance };
 
-std::vector<Computed> CoilInductance(const Inputs& in) {
-  return {{"inductance", CoilInductanceOf(in.Get("radius"), in.Get("length"), in.Get("turns")),
+constexpr auto kCoilInductanceParameters = Parameters<CoilInductanceIn>({
+    {CoilInductanceIn::radius, {"radius", "in", "the coil's radius in inches"}},
+    {CoilInductanceIn::length, {"length", "in", "the coil's length in inches"}},
+    {CoilInductanceIn::turns, {"turns", "", "the number of turns"}},
+});
+constexpr auto kCoilInductanceResults = ResultsOf<CoilInductanceOut>(
+    {{CoilInductanceOut::inductance, {"inductance", "H", "uH", kMicro}}});
+
+Results<CoilInductanceOut> CoilInductance(const Given<CoilInductanceIn>& in) {
+  using In = CoilInductanceIn;
+  return {{CoilInductanceOut::inductance,
+           CoilInductanceOf(in.Get(In::radius), in.Get(In::length), in.Get(In::turns)),
            kCoilInductanceMask}};
 }
 
-constexpr auto kCoilTurnsParameters = std::to_array<Parameter>({
-    {"inductance", "H", "the inductance wanted"},
-    {"radius", "in", "the coil's radius in inches"},
-    {"length", "in", "the coil's length in inches"},
-});
-constexpr auto kCoilTurnsResults = std::to_array<Result>({{"turns", "", ""}});
+enum class CoilTurnsIn { inductance, radius, length };
+enum class CoilTurnsOut { turns };
 
-std::vector<Computed> CoilTurns(const Inputs& in) {
-  return {{"turns", CoilTurnsFor(in.Get("inductance", kMicro), in.Get("radius"), in.Get("length")),
+constexpr auto kCoilTurnsParameters = Parameters<CoilTurnsIn>({
+    {CoilTurnsIn::inductance, {"inductance", "H", "the inductance wanted"}},
+    {CoilTurnsIn::radius, {"radius", "in", "the coil's radius in inches"}},
+    {CoilTurnsIn::length, {"length", "in", "the coil's length in inches"}},
+});
+constexpr auto kCoilTurnsResults =
+    ResultsOf<CoilTurnsOut>({{CoilTurnsOut::turns, {"turns", "", ""}}});
+
+Results<CoilTurnsOut> CoilTurns(const Given<CoilTurnsIn>& in) {
+  using In = CoilTurnsIn;
+  return {{CoilTurnsOut::turns,
+           CoilTurnsFor(in.Get(In::inductance, kMicro), in.Get(In::radius), in.Get(In::length)),
            kCoilTurnsMask}};
 }
 
+constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
+
 const auto kLineAndCoilCalculators = std::to_array<Calculator>({
-    {"speaker-tap-watts", "Constant-voltage loudspeaker line: the wattage tap",
-     CalculatorMenu::Electronics, 'M', kSpeakerParameters, kWattsTapResults,
-     SpeakerTapFor<TapMarking::Watts>},
-    {"speaker-tap-ohms", "Constant-voltage loudspeaker line: the impedance tap",
-     CalculatorMenu::Electronics, 'M', kSpeakerParameters, kImpedanceTapResults,
-     SpeakerTapFor<TapMarking::Impedance>},
-    {"coax", "Characteristic impedance of a coaxial cable", CalculatorMenu::Electronics, 'N',
-     kCoaxParameters, kCoaxResults, Coax},
-    {"coil-inductance", "Inductance of a single-layer air-core coil", CalculatorMenu::Electronics,
-     'O', kCoilInductanceParameters, kCoilInductanceResults, CoilInductance},
-    {"coil-turns", "Turns of a single-layer air-core coil for an inductance",
-     CalculatorMenu::Electronics, 'P', kCoilTurnsParameters, kCoilTurnsResults, CoilTurns},
+    Declare<SpeakerTapFor<TapMarking::Watts>>(
+        "speaker-tap-watts", "Constant-voltage loudspeaker line: the wattage tap", kElectronics,
+        'M', kSpeakerParameters, kWattsTapResults),
+    Declare<SpeakerTapFor<TapMarking::Impedance>>(
+        "speaker-tap-ohms", "Constant-voltage loudspeaker line: the impedance tap", kElectronics,
+        'M', kSpeakerParameters, kImpedanceTapResults),
+    Declare<Coax>("coax", "Characteristic impedance of a coaxial cable", kElectronics, 'N',
+                  kCoaxParameters, kCoaxResults),
+    Declare<CoilInductance>("coil-inductance", "Inductance of a single-layer air-core coil",
+                            kElectronics, 'O', kCoilInductanceParameters, kCoilInductanceResults),
+    Declare<CoilTurns>("coil-turns", "Turns of a single-layer air-core coil for an inductance",
+                       kElectronics, 'P', kCoilTurnsParameters, kCoilTurnsResults),
 });
 
 }  // namespace

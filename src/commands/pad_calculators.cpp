@@ -4,59 +4,70 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/attenuator_design.h"
-#include "electronics/attenuator_diagrams.h"
+#include "commands/pad_calculators.h"
 #include "numbers/single_precision.h"
 
 namespace vlx {
 namespace {
 
-constexpr auto kPadParameters = std::to_array<Parameter>({
-    {"input", "ohm", "the input (source) impedance"},
-    {"output", "ohm", "the output (load) impedance"},
-    {"attenuation", "dB", "the loss wanted"},
+constexpr auto kPadParameters = Parameters<PadIn>({
+    {PadIn::input, {"input", "ohm", "the input (source) impedance"}},
+    {PadIn::output, {"output", "ohm", "the output (load) impedance"}},
+    {PadIn::attenuation, {"attenuation", "dB", "the loss wanted"}},
 });
-constexpr auto kTeePadResults = std::to_array<Result>({
-    {"series-in", "ohm", "ohm", 0, true},
-    {"series-out", "ohm", "ohm", 0, true},
-    {"shunt", "ohm", "ohm", 0, true},
+constexpr auto kTeePadResults = ResultsOf<TeePadOut>({
+    {TeePadOut::series_in, {"series-in", "ohm", "ohm", 0, true}},
+    {TeePadOut::series_out, {"series-out", "ohm", "ohm", 0, true}},
+    {TeePadOut::shunt, {"shunt", "ohm", "ohm", 0, true}},
 });
-constexpr auto kPiPadResults = std::to_array<Result>({
-    {"shunt-in", "ohm", "ohm", 0, true},
-    {"series", "ohm", "ohm", 0, true},
-    {"shunt-out", "ohm", "ohm", 0, true},
+constexpr auto kPiPadResults = ResultsOf<PiPadOut>({
+    {PiPadOut::shunt_in, {"shunt-in", "ohm", "ohm", 0, true}},
+    {PiPadOut::series, {"series", "ohm", "ohm", 0, true}},
+    {PiPadOut::shunt_out, {"shunt-out", "ohm", "ohm", 0, true}},
 });
 
 template <PadType type>
-std::vector<Computed> Pad(const Inputs& in) {
-  PadEntries entries;
-  entries.input_ohms = ToSingle(Positive(in, "input"));
-  entries.output_ohms = ToSingle(Positive(in, "output"));
-  entries.attenuation_db = Positive(in, "attenuation");
-  const auto design = DesignPad(type, entries);
-  if (!design) Refuse("more attenuation is required: a resistor would come out negative");
-  if (type == PadType::Tee || type == PadType::H) {
-    return {{"series-in", design->series_in, kPadArmMask},
-            {"series-out", design->series_out, kPadArmMask},
-            {"shunt", design->shunt_arm, kPadArmMask}};
-  }
-  return {{"shunt-in", design->shunt_in, kPadArmMask},
-          {"series", design->series_arm, type == PadType::Pi ? kPiSeriesArmMask : kOSeriesArmMask},
-          {"shunt-out", design->shunt_out, kPadArmMask}};
+Results<TeePadOut> TeeOrHPad(const Given<PadIn>& in) {
+  const DesignedPad pad = PadFrom(type, in);
+  return {{TeePadOut::series_in, pad.design.series_in, kPadArmMask},
+          {TeePadOut::series_out, pad.design.series_out, kPadArmMask},
+          {TeePadOut::shunt, pad.design.shunt_arm, kPadArmMask}};
 }
 
+template <PadType type>
+Results<PiPadOut> PiOrOPad(const Given<PadIn>& in) {
+  const DesignedPad pad = PadFrom(type, in);
+  return {{PiPadOut::shunt_in, pad.design.shunt_in, kPadArmMask},
+          {PiPadOut::series, pad.design.series_arm,
+           type == PadType::Pi ? kPiSeriesArmMask : kOSeriesArmMask},
+          {PiPadOut::shunt_out, pad.design.shunt_out, kPadArmMask}};
+}
+
+constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
+
 const auto kPadCalculators = std::to_array<Calculator>({
-    {"t-pad", "Unbalanced T attenuator pad", CalculatorMenu::Electronics, 'B', kPadParameters,
-     kTeePadResults, Pad<PadType::Tee>},
-    {"h-pad", "Balanced H attenuator pad (series arms per line)", CalculatorMenu::Electronics, 'B',
-     kPadParameters, kTeePadResults, Pad<PadType::H>},
-    {"pi-pad", "Unbalanced PI attenuator pad", CalculatorMenu::Electronics, 'B', kPadParameters,
-     kPiPadResults, Pad<PadType::Pi>},
-    {"o-pad", "Balanced O attenuator pad (series arm per line)", CalculatorMenu::Electronics, 'B',
-     kPadParameters, kPiPadResults, Pad<PadType::O>},
+    Declare<TeeOrHPad<PadType::Tee>>("t-pad", "Unbalanced T attenuator pad", kElectronics, 'B',
+                                     kPadParameters, kTeePadResults),
+    Declare<TeeOrHPad<PadType::H>>("h-pad", "Balanced H attenuator pad (series arms per line)",
+                                   kElectronics, 'B', kPadParameters, kTeePadResults),
+    Declare<PiOrOPad<PadType::Pi>>("pi-pad", "Unbalanced PI attenuator pad", kElectronics, 'B',
+                                   kPadParameters, kPiPadResults),
+    Declare<PiOrOPad<PadType::O>>("o-pad", "Balanced O attenuator pad (series arm per line)",
+                                  kElectronics, 'B', kPadParameters, kPiPadResults),
 });
 
 }  // namespace
+
+DesignedPad PadFrom(PadType type, const Given<PadIn>& in) {
+  DesignedPad pad;
+  pad.entries.input_ohms = ToSingle(Positive(in, PadIn::input));
+  pad.entries.output_ohms = ToSingle(Positive(in, PadIn::output));
+  pad.entries.attenuation_db = Positive(in, PadIn::attenuation);
+  const auto design = DesignPad(type, pad.entries);
+  if (!design) Refuse("more attenuation is required: a resistor would come out negative");
+  pad.design = *design;
+  return pad;
+}
 
 std::span<const Calculator> PadCalculators() { return kPadCalculators; }
 

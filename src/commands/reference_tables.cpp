@@ -1,46 +1,17 @@
 #include "commands/reference_tables.h"
 
-#include <algorithm>
-#include <array>
-
 #include "commands/named_entries.h"
-#include "electrical/conduit_fill_table.h"
-#include "electrical/motor_current_tables.h"
+#include "electrical/conduit_fill.h"
+#include "electrical/motor_currents.h"
 #include "electrical/wire_ampacity.h"
-#include "electronics/resistor_color_code.h"
+#include "electronics/resistor_colors.h"
 
 namespace vlx {
 namespace {
 
-struct ColumnSpan {
-  std::size_t first;
-  std::size_t end;
-};
-
-// The runs of positions where at least one line has a character.
-std::vector<ColumnSpan> ColumnSpans(std::span<const std::string_view> lines) {
-  std::size_t width = 0;
-  for (std::string_view line : lines) width = std::max(width, line.size());
-  std::vector<bool> used(width, false);
-  for (std::string_view line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) used[i] = used[i] || line[i] != ' ';
-  }
-  std::vector<ColumnSpan> spans;
-  for (std::size_t i = 0; i < width; ++i) {
-    if (!used[i]) continue;
-    if (spans.empty() || spans.back().end != i) spans.push_back({i, i});
-    spans.back().end = i + 1;
-  }
-  return spans;
-}
-
-// The text of a line within a span, without the blanks around it.
-TableCell EntryIn(std::string_view line, ColumnSpan span) {
-  if (span.first >= line.size()) return std::nullopt;
-  std::string_view text = line.substr(span.first, span.end - span.first);
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+// An entry as the screen shows it; an empty text is no entry.
+TableCell Cell(std::string_view text) {
+  return text.empty() ? TableCell{} : TableCell{std::string(text)};
 }
 
 std::vector<TableColumn> Columns(std::initializer_list<TableColumn> columns) { return columns; }
@@ -48,10 +19,15 @@ std::vector<TableColumn> Columns(std::initializer_list<TableColumn> columns) { r
 const char* UnitName(SizeUnit unit) { return unit == SizeUnit::Awg ? "AWG" : "MCM"; }
 
 ReferenceTable ResistorColorCodes() {
-  return {
+  ReferenceTable table{
       "resistor-colors", "Resistor colour code: digit, multiplier and tolerances",
       Columns({{"color"}, {"digit"}, {"multiplier"}, {"carbon tolerance %"}, {"film tolerance %"}}),
-      SplitLaidOutLines(kResistorChartLines)};
+      {}};
+  for (const ResistorColor& color : kResistorColors) {
+    table.rows.push_back({Cell(color.color), Cell(color.digit), Cell(color.multiplier),
+                          Cell(color.carbon_tolerance), Cell(color.film_tolerance)});
+  }
+  return table;
 }
 
 // The sizes the wire size screen shows, THW group.
@@ -113,33 +89,22 @@ ReferenceTable SinglePhaseMotorCurrents() {
   return table;
 }
 
-// The column names are the heading's words; every column but the first holds amperes.
+// Every column but the first holds amperes.
 ReferenceTable ThreePhaseMotorCurrents() {
-  ReferenceTable table{"motor-amps-3phase",
-                       "Three-phase full-load motor currents",
-                       {},
-                       SplitLaidOutLines(kThreePhaseMotorLines)};
-  const std::array heading{kThreePhaseMotorHeading};
-  const std::vector<TableRow> names = SplitLaidOutLines(heading);
-  for (const TableCell& name : names.front()) {
-    table.columns.push_back({*name, !table.columns.empty()});
+  ReferenceTable table{"motor-amps-3phase", "Three-phase full-load motor currents",
+                       Columns({{"hp"}}), {}};
+  for (std::string_view voltage : kThreePhaseVoltages) {
+    table.columns.push_back({std::string(voltage), true});
   }
-  table.columns.front().name = "hp";
+  for (const ThreePhaseMotor& motor : kThreePhaseMotors) {
+    TableRow row{Cell(motor.horsepower)};
+    for (std::string_view amps : motor.amps) row.push_back(Cell(amps));
+    table.rows.push_back(std::move(row));
+  }
   return table;
 }
 
 }  // namespace
-
-std::vector<TableRow> SplitLaidOutLines(std::span<const std::string_view> lines) {
-  const std::vector<ColumnSpan> spans = ColumnSpans(lines);
-  std::vector<TableRow> rows;
-  for (std::string_view line : lines) {
-    TableRow row;
-    for (ColumnSpan span : spans) row.push_back(EntryIn(line, span));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
 
 std::span<const ReferenceTable> ReferenceTables() {
   static const std::vector<ReferenceTable> tables = {

@@ -31,10 +31,4 @@ std::span<const ReferenceTable> ReferenceTables();
 // The table of that name, or null.
 const ReferenceTable* FindReferenceTable(std::string_view name);
 
-// Lines laid out in columns by their blanks cut into trimmed entries: a
-// column is a run of positions where at least one line has a character, so
-// an entry holding a blank ("No Color") stays whole. A line too short to
-// reach a column has no entry there.
-std::vector<TableRow> SplitLaidOutLines(std::span<const std::string_view> lines);
-
 }  // namespace vlx

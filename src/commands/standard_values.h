@@ -1,18 +1,22 @@
-// The preferred resistor values of the E12, E24 and E96 series, and the
+// The preferred values of the E12, E24, E48, E96 and E192 series, and the
 // member of a series nearest to a computed resistance.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vlx {
 
-enum class ESeries { E12, E24, E96 };
+enum class ESeries { E12, E24, E48, E96, E192 };
 
+// The series whose nearest values a calculator's answer gives.
 inline constexpr std::array<ESeries, 3> kESeries = {ESeries::E12, ESeries::E24, ESeries::E96};
 
 std::string_view SeriesName(ESeries series);
+// The series' members in one decade, as three significant digits: 100 to 976.
+std::span<const int> SeriesDecade(ESeries series);
 
 struct StandardValue {
   double ohms;

@@ -4,44 +4,47 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/ammeter_shunt.h"
-#include "electronics/voltage_divider.h"
-#include "electronics/voltmeter_multiplier.h"
-#include "electronics/zener.h"
+#include "electronics/ammeter_shunt_calc.h"
+#include "electronics/voltage_divider_calc.h"
+#include "electronics/voltmeter_multiplier_calc.h"
+#include "electronics/zener_calc.h"
 
 namespace vlx {
 namespace {
 
 // Zener regulator.
 
-constexpr auto kZenerParameters = std::to_array<Parameter>({
-    {"vin-min", "V", "the lowest D.C. input voltage"},
-    {"vin-max", "V", "the highest D.C. input voltage"},
-    {"load-min", "A", "the lowest load current (0 for none)"},
-    {"load-max", "A", "the highest load current"},
-    {"zener", "V", "the zener diode's voltage"},
+enum class ZenerIn { vin_min, vin_max, load_min, load_max, zener };
+enum class ZenerOut { series, zener_watts, no_load_watts };
+
+constexpr auto kZenerParameters = Parameters<ZenerIn>({
+    {ZenerIn::vin_min, {"vin-min", "V", "the lowest D.C. input voltage"}},
+    {ZenerIn::vin_max, {"vin-max", "V", "the highest D.C. input voltage"}},
+    {ZenerIn::load_min, {"load-min", "A", "the lowest load current (0 for none)"}},
+    {ZenerIn::load_max, {"load-max", "A", "the highest load current"}},
+    {ZenerIn::zener, {"zener", "V", "the zener diode's voltage"}},
 });
-constexpr auto kZenerResults = std::to_array<Result>({
-    {"series", "ohm", "ohm", 0, true},
-    {"zener-watts", "W", "W"},
-    {"no-load-watts", "W", "W"},
+constexpr auto kZenerResults = ResultsOf<ZenerOut>({
+    {ZenerOut::series, {"series", "ohm", "ohm", 0, true}},
+    {ZenerOut::zener_watts, {"zener-watts", "W", "W"}},
+    {ZenerOut::no_load_watts, {"no-load-watts", "W", "W"}},
 });
 
 // The currents go the screen's way, typed in milliamperes.
-std::vector<Computed> Zener(const Inputs& in) {
+Results<ZenerOut> Zener(const Given<ZenerIn>& in) {
   ZenerEntries entries;
-  entries.vin_min = in.Get("vin-min");
-  entries.vin_max = in.Get("vin-max");
-  entries.load_min_a = AmpsFromMilliamps(in.Get("load-min", kMilli));
-  entries.load_max_a = AmpsFromMilliamps(in.Get("load-max", kMilli));
-  entries.zener_volts = in.Get("zener");
+  entries.vin_min = in.Get(ZenerIn::vin_min);
+  entries.vin_max = in.Get(ZenerIn::vin_max);
+  entries.load_min_a = AmpsFromMilliamps(in.Get(ZenerIn::load_min, kMilli));
+  entries.load_max_a = AmpsFromMilliamps(in.Get(ZenerIn::load_max, kMilli));
+  entries.zener_volts = in.Get(ZenerIn::zener);
   if (entries.load_max_a == 0) Refuse("load-max must not be 0");
   const auto design = DesignZenerRegulator(entries);
   if (!design) Refuse("vin-min is too near zener: the series resistance would be 0");
-  std::vector<Computed> results = {{"series", design->series_ohms, kZenerSeriesMask},
-                                   {"zener-watts", design->zener_watts, kZenerWattsMask}};
+  Results<ZenerOut> results = {{ZenerOut::series, design->series_ohms, kZenerSeriesMask},
+                               {ZenerOut::zener_watts, design->zener_watts, kZenerWattsMask}};
   if (design->no_load_watts) {
-    results.push_back({"no-load-watts", *design->no_load_watts, kZenerNoLoadWattsMask});
+    results.push_back({ZenerOut::no_load_watts, *design->no_load_watts, kZenerNoLoadWattsMask});
   }
   return results;
 }
@@ -61,71 +64,87 @@ MeterUnit UnitFor(double amps, MeterUnit smallest = MeterUnit::Microamps) {
 
 int ScaleOf(MeterUnit unit) { return kMeterUnitScales[static_cast<int>(unit)]; }
 
-constexpr auto kShuntParameters = std::to_array<Parameter>({
-    {"meter", "ohm", "the meter's internal resistance"},
-    {"full-scale", "A", "the meter's full-scale current"},
-    {"range", "A", "the new full-scale range, not below the meter's"},
+enum class ShuntIn { meter, full_scale, range };
+enum class ShuntOut { shunt };
+
+constexpr auto kShuntParameters = Parameters<ShuntIn>({
+    {ShuntIn::meter, {"meter", "ohm", "the meter's internal resistance"}},
+    {ShuntIn::full_scale, {"full-scale", "A", "the meter's full-scale current"}},
+    {ShuntIn::range, {"range", "A", "the new full-scale range, not below the meter's"}},
 });
-constexpr auto kShuntResults = std::to_array<Result>({{"shunt", "ohm", "ohm", 0, true}});
+constexpr auto kShuntResults =
+    ResultsOf<ShuntOut>({{ShuntOut::shunt, {"shunt", "ohm", "ohm", 0, true}}});
 
 // An ammeter offers ranges in amperes, a milliammeter in amperes or
 // milliamperes, a microammeter in all three units.
-std::vector<Computed> AmmeterShunt(const Inputs& in) {
-  const MeterUnit meter_unit = UnitFor(in.Get("full-scale"));
-  const MeterUnit range_unit = UnitFor(in.Get("range"), meter_unit);
+Results<ShuntOut> AmmeterShunt(const Given<ShuntIn>& in) {
+  using In = ShuntIn;
+  const MeterUnit meter_unit = UnitFor(in.Get(In::full_scale));
+  const MeterUnit range_unit = UnitFor(in.Get(In::range), meter_unit);
   ShuntCurrents currents;
-  currents.full_scale[static_cast<int>(meter_unit)] = in.Get("full-scale", ScaleOf(meter_unit));
-  currents.new_range[static_cast<int>(range_unit)] = in.Get("range", ScaleOf(range_unit));
-  if (currents.NewRange(range_unit) < currents.FullScale(range_unit)) {
+  currents.full_scale[static_cast<int>(meter_unit)] = in.Get(In::full_scale, ScaleOf(meter_unit));
+  currents.new_range[static_cast<int>(range_unit)] = in.Get(In::range, ScaleOf(range_unit));
+  if (!NewRangeAccepted(currents.NewRange(range_unit), currents.FullScale(range_unit))) {
     Refuse("range must not be below full-scale");
   }
-  return {{"shunt", ShuntFor(currents, in.Get("meter")), kShuntResistorMask}};
+  return {{ShuntOut::shunt, ShuntFor(currents, in.Get(In::meter)), kShuntResistorMask}};
 }
 
-constexpr auto kMultiplierParameters = std::to_array<Parameter>({
-    {"meter", "ohm", "the meter's internal resistance"},
-    {"volts", "V", "the full-scale voltage wanted"},
-    {"full-scale", "A", "the meter's full-scale current"},
+enum class MultiplierIn { meter, volts, full_scale };
+enum class MultiplierOut { multiplier };
+
+constexpr auto kMultiplierParameters = Parameters<MultiplierIn>({
+    {MultiplierIn::meter, {"meter", "ohm", "the meter's internal resistance"}},
+    {MultiplierIn::volts, {"volts", "V", "the full-scale voltage wanted"}},
+    {MultiplierIn::full_scale, {"full-scale", "A", "the meter's full-scale current"}},
 });
-constexpr auto kMultiplierResults = std::to_array<Result>({{"multiplier", "ohm", "ohm", 0, true}});
+constexpr auto kMultiplierResults =
+    ResultsOf<MultiplierOut>({{MultiplierOut::multiplier, {"multiplier", "ohm", "ohm", 0, true}}});
 
 // A milliammeter from 1 mA up, a microammeter below.
-std::vector<Computed> VoltmeterMultiplier(const Inputs& in) {
-  const double amps = UnitFor(in.Get("full-scale")) == MeterUnit::Microamps
-                          ? in.Get("full-scale", kMicro) / kMicroampsInAnAmp
-                          : in.Get("full-scale", kMilli) / kMilliampsInAnAmp;
-  return {{"multiplier", MultiplierResistance(in.Get("volts"), amps, in.Get("meter")),
-           kMultiplierMask}};
+Results<MultiplierOut> VoltmeterMultiplier(const Given<MultiplierIn>& in) {
+  using In = MultiplierIn;
+  const double amps = UnitFor(in.Get(In::full_scale)) == MeterUnit::Microamps
+                          ? in.Get(In::full_scale, kMicro) / kMicroampsInAnAmp
+                          : in.Get(In::full_scale, kMilli) / kMilliampsInAnAmp;
+  return {{MultiplierOut::multiplier,
+           MultiplierResistance(in.Get(In::volts), amps, in.Get(In::meter)), kMultiplierMask}};
 }
 
 // Voltage divider.
 
-constexpr auto kDividerParameters = std::to_array<Parameter>({
-    {"supply", "V", "the supply's output voltage E"},
-    {"tap", "V", "the voltage wanted at the tap E1"},
-    {"load", "A", "the current drawn at the tap I1"},
+enum class DividerIn { supply, tap, load };
+enum class DividerOut { r1, r2 };
+
+constexpr auto kDividerParameters = Parameters<DividerIn>({
+    {DividerIn::supply, {"supply", "V", "the supply's output voltage E"}},
+    {DividerIn::tap, {"tap", "V", "the voltage wanted at the tap E1"}},
+    {DividerIn::load, {"load", "A", "the current drawn at the tap I1"}},
 });
-constexpr auto kDividerResults = std::to_array<Result>({
-    {"r1", "ohm", "ohm", 0, true},
-    {"r2", "ohm", "ohm", 0, true},
+constexpr auto kDividerResults = ResultsOf<DividerOut>({
+    {DividerOut::r1, {"r1", "ohm", "ohm", 0, true}},
+    {DividerOut::r2, {"r2", "ohm", "ohm", 0, true}},
 });
 
-std::vector<Computed> VoltageDivider(const Inputs& in) {
-  const DividerResistors r = SizeDivider(in.Get("supply"), in.Get("tap"), in.Get("load"));
-  return {{"r1", r.upper_ohms, kDividerResistanceMask},
-          {"r2", r.lower_ohms, kDividerResistanceMask}};
+Results<DividerOut> VoltageDivider(const Given<DividerIn>& in) {
+  const DividerResistors r =
+      SizeDivider(in.Get(DividerIn::supply), in.Get(DividerIn::tap), in.Get(DividerIn::load));
+  return {{DividerOut::r1, r.upper_ohms, kDividerResistanceMask},
+          {DividerOut::r2, r.lower_ohms, kDividerResistanceMask}};
 }
 
+constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
+
 const auto kSupplyAndMeterCalculators = std::to_array<Calculator>({
-    {"zener", "Shunt zener regulator: series resistor and zener rating",
-     CalculatorMenu::Electronics, 'C', kZenerParameters, kZenerResults, Zener},
-    {"ammeter-shunt", "Shunt resistor that extends an ammeter's range", CalculatorMenu::Electronics,
-     'D', kShuntParameters, kShuntResults, AmmeterShunt},
-    {"voltmeter-multiplier", "Series resistor that makes a meter a voltmeter",
-     CalculatorMenu::Electronics, 'E', kMultiplierParameters, kMultiplierResults,
-     VoltmeterMultiplier},
-    {"voltage-divider", "Power supply voltage divider resistors", CalculatorMenu::Electronics, 'Q',
-     kDividerParameters, kDividerResults, VoltageDivider},
+    Declare<Zener>("zener", "Shunt zener regulator: series resistor and zener rating",
+                   kElectronics, 'C', kZenerParameters, kZenerResults),
+    Declare<AmmeterShunt>("ammeter-shunt", "Shunt resistor that extends an ammeter's range",
+                          kElectronics, 'D', kShuntParameters, kShuntResults),
+    Declare<VoltmeterMultiplier>("voltmeter-multiplier",
+                                 "Series resistor that makes a meter a voltmeter", kElectronics,
+                                 'E', kMultiplierParameters, kMultiplierResults),
+    Declare<VoltageDivider>("voltage-divider", "Power supply voltage divider resistors",
+                            kElectronics, 'Q', kDividerParameters, kDividerResults),
 });
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "commands/calculation_steps.h"
 #include "commands/electronics_calculators.h"
-#include "electronics/telemetry.h"
+#include "electronics/telemetry_calc.h"
 
 namespace vlx {
 namespace {
@@ -25,49 +25,49 @@ constexpr SignalUnit kVolts = {"V", "V", 0};
 constexpr std::array<SignalUnit, kSignalTypes.size()> kSignalUnits = {
     kSeconds, kSeconds, kMilliamps, kVolts, kVolts, kVolts, kVolts};
 
+enum class TelemetryIn { max, signal, reading };
+enum class TelemetryOut { signal, reading };
+
 template <std::size_t type>
-constexpr auto kTelemetryParameters = std::to_array<Parameter>({
-    {"max", "", "the meter's maximum scale, in its own units"},
-    {"signal", kSignalUnits[type].unit, "the signal, to find the meter reading"},
-    {"reading", "", "the meter reading, to find the signal"},
+constexpr auto kTelemetryParameters = Parameters<TelemetryIn>({
+    {TelemetryIn::max, {"max", "", "the meter's maximum scale, in its own units"}},
+    {TelemetryIn::signal,
+     {"signal", kSignalUnits[type].unit, "the signal, to find the meter reading"}},
+    {TelemetryIn::reading, {"reading", "", "the meter reading, to find the signal"}},
 });
 
 template <std::size_t type>
-constexpr auto kTelemetryResults = std::to_array<Result>({
-    {"signal", kSignalUnits[type].unit, kSignalUnits[type].shown_unit, -kSignalUnits[type].scale},
-    {"reading", "", ""},
+constexpr auto kTelemetryResults = ResultsOf<TelemetryOut>({
+    {TelemetryOut::signal,
+     {"signal", kSignalUnits[type].unit, kSignalUnits[type].shown_unit, -kSignalUnits[type].scale}},
+    {TelemetryOut::reading, {"reading", "", ""}},
 });
 
 // The screen takes exactly one value above 0 and computes the other one.
 template <std::size_t type>
-std::vector<Computed> Telemetry(const Inputs& in) {
+Results<TelemetryOut> Telemetry(const Given<TelemetryIn>& in) {
   const SignalType& signal_type = kSignalTypes[type];
-  const double max_scale = in.Get("max");
-  const double signal = GivenOrZero(in, "signal", kSignalUnits[type].scale);
-  const double reading = GivenOrZero(in, "reading");
+  const double max_scale = in.Get(TelemetryIn::max);
+  const double signal = GivenOrZero(in, TelemetryIn::signal, kSignalUnits[type].scale);
+  const double reading = GivenOrZero(in, TelemetryIn::reading);
   if (TelemetryValueKnown(signal) && TelemetryValueKnown(reading)) {
     Refuse("give only one of signal and reading");
   }
   if (TelemetryValueKnown(reading)) {
-    return {{"signal",
+    return {{TelemetryOut::signal,
              SignalFromReading(signal_type.kind, max_scale, reading, signal_type.millivolt_range),
              signal_type.result_mask}};
   }
   if (!TelemetryValueKnown(signal)) Refuse("give a signal or a reading above 0");
-  return {{"reading",
+  return {{TelemetryOut::reading,
            ReadingFromSignal(signal_type.kind, max_scale, signal, signal_type.millivolt_range),
            kTelemetryReadingMask}};
 }
 
 template <std::size_t type>
 constexpr Calculator TelemetryCalculator(std::string_view name, std::string_view title) {
-  return {name,
-          title,
-          CalculatorMenu::Electronics,
-          'R',
-          kTelemetryParameters<type>,
-          kTelemetryResults<type>,
-          Telemetry<type>};
+  return Declare<Telemetry<type>>(name, title, CalculatorMenu::Electronics, 'R',
+                                  kTelemetryParameters<type>, kTelemetryResults<type>);
 }
 
 const auto kTelemetryCalculators = std::to_array<Calculator>({

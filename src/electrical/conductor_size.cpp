@@ -1,11 +1,10 @@
 #include "electrical/conductor_size.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "electrical/code_note.h"
-#include "electrical/wire_ampacity.h"
+#include "electrical/conductor_size_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
@@ -21,13 +20,14 @@ constexpr std::string_view kThwTypes =
     "Types RH/RHW/RUH(14,2)/THW/THWN/XHHW For 14,12,10 ga: FEP/FEPB/RHH/THHN/XHHW";
 constexpr std::string_view kTwTypes = "Types RUW(14-2), T, TW";
 
-// The size found on a row, or the group's limit when the current exceeds it.
-void ShowSize(Session& s, int row, std::optional<std::string_view> size,
-              std::string_view limit_message) {
-  if (size) {
-    s.PrintAt(row, 28, "Minimum wire size= " + std::string(*size));
+// The size found on a row, or further left the group's limit when the
+// current exceeds it.
+void ShowSize(Session& s, int row, const InsulationGroup& group, double amps) {
+  const ConductorAnswer answer = ConductorFor(group, amps);
+  if (answer.is_size) {
+    s.PrintAt(row, 28, "Minimum wire size= " + std::string(answer.text));
   } else {
-    s.PrintAt(row, 24, limit_message);
+    s.PrintAt(row, 24, answer.text);
   }
 }
 
@@ -38,14 +38,15 @@ Destination ConductorSizeTopic(Session& s) {
   s.PrintAt(2, 1, kScope);
   s.PrintAt(3, 1, s.rules.equals);
 
-  const double amps = AskUntil(s, {4, 30, "Enter Amps: "}, Above(0), Reask::BlankAt(4, 1, 79));
+  const double amps =
+      AskUntil(s, {4, 30, "Enter Amps: "}, kConductorAmpsRule, Reask::BlankAt(4, 1, 79));
 
   s.PrintAt(5, 1, s.rules.equals);
   s.PrintAt(6, 3, kThwTypes, Slot::AccentFg, Slot::AccentBg);
-  ShowSize(s, 8, SizeForAmpsThw(amps), kThwLimitMessage);
+  ShowSize(s, 8, kThwGroup, amps);
   s.PrintAt(9, 1, s.rules.equals);
   s.PrintAt(10, 3, kTwTypes, Slot::AccentFg, Slot::AccentBg);
-  ShowSize(s, 11, SizeForAmpsTw(amps), kTwLimitMessage);
+  ShowSize(s, 11, kTwGroup, amps);
   ShowCodeNote(s);
 
   ShowKeyBar(s, kElectricalResultBar);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "electrical/code_note.h"
+#include "electrical/conduit_fill.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"

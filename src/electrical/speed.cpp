@@ -1,28 +1,15 @@
 #include "electrical/speed.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "electrical/speed_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
-
-double RpmFromFrequency(double poles, double frequency) { return frequency * 120 / poles; }
-
-double FrequencyFromRpm(double poles, double rpm) { return poles * rpm / 120; }
-
-double PolesForSpeed(double frequency, double sync_rpm) { return 120 * frequency / sync_rpm; }
-
-double SlipFromSpeeds(double sync_rpm, double full_load_rpm) {
-  return 100 * (sync_rpm - full_load_rpm) / sync_rpm;
-}
-
-double FullLoadFromSlip(double sync_rpm, double slip_percent) {
-  return sync_rpm - sync_rpm * slip_percent / 100;
-}
-
 namespace {
 
 constexpr std::string_view kTitle =
@@ -41,43 +28,30 @@ constexpr int kFirstRow = 9;
 constexpr int kSecondRow = 11;
 constexpr int kAnswerRow = 13;
 
-bool AtLeastOne(double value, double) { return value >= 1; }
-bool Positive(double value, double) { return value > 0; }
-bool PositiveUpToEarlier(double value, double earlier) { return value > 0 && value <= earlier; }
-bool OneToHundred(double value, double) { return value >= 1 && value <= 100; }
+// One prompt: its text, and how many cells a refusal blanks.
+struct SpeedPrompt {
+  std::string_view text;
+  int blank_width;
+};
 
-constexpr std::string_view kPolesPrompt = "Enter number of poles or cylinders: ";
-constexpr std::string_view kSyncPrompt = "Enter synchronous RPM: ";
+constexpr SpeedPrompt kPolesPrompt = {"Enter number of poles or cylinders: ", 63};
+constexpr SpeedPrompt kSyncPrompt = {"Enter synchronous RPM: ", 65};
 
-}  // namespace
-
-const std::array<SpeedCalculation, 5> kSpeedCalculations = {{
-    {{kPolesPrompt, AtLeastOne, 63},
-     {"Enter frequency in Cycles-Per-Second (Hz): ", AtLeastOne, 63},
-     RpmFromFrequency, "ANSWER  RPM= ########,", ""},
-    {{kPolesPrompt, AtLeastOne, 63},
-     {"Enter RPM: ", Positive, 65},
-     FrequencyFromRpm, "ANSWER  Frequency = ########,", " Hz"},
-    {{"Enter frequency (Hz): ", AtLeastOne, 65},
-     {"Enter Synchronous RPM: ", Positive, 65},
-     PolesForSpeed, "ANSWER  poles required = ###", ""},
-    {{kSyncPrompt, Positive, 65},
-     {"Enter full load RPM (Must be < Sychr. RPM): ", PositiveUpToEarlier, 65},
-     SlipFromSpeeds, "ANSWER  Slip = ###", " Percent"},
-    {{kSyncPrompt, Positive, 65},
-     {"Enter percent slip (1-100): ", OneToHundred, 65},
-     FullLoadFromSlip, "Full load RPM= ########,", ""},
+// The two prompts of each calculation, in the order of kSpeedCalculations.
+constexpr std::array<std::array<SpeedPrompt, 2>, 5> kSpeedPrompts = {{
+    {kPolesPrompt, {"Enter frequency in Cycles-Per-Second (Hz): ", 63}},
+    {kPolesPrompt, {"Enter RPM: ", 65}},
+    {{{"Enter frequency (Hz): ", 65}, {"Enter Synchronous RPM: ", 65}}},
+    {kSyncPrompt, {"Enter full load RPM (Must be < Sychr. RPM): ", 65}},
+    {kSyncPrompt, {"Enter percent slip (1-100): ", 65}},
 }};
-
-namespace {
 
 // Asks at column 13 of row until the entry passes its test; a refusal beeps
 // and blanks the row before asking again.
-double AskSpeedEntry(Session& s, int row, const SpeedEntry& entry, double earlier) {
-  return AskUntil(
-      s, {row, kColumn, entry.prompt},
-      [&entry, earlier](double value) { return entry.accepts(value, earlier); },
-      Reask::Blank(entry.blank_width));
+double AskSpeedEntry(Session& s, int row, const SpeedPrompt& prompt, SpeedRule rule,
+                     double earlier) {
+  const auto accepts = [rule, earlier](double value) { return rule(value, earlier); };
+  return AskUntil(s, {row, kColumn, prompt.text}, accepts, Reask::Blank(prompt.blank_width));
 }
 
 void ShowChoices(Session& s) {
@@ -94,10 +68,12 @@ void ShowChoices(Session& s) {
 }
 
 // Two prompts, the answer on row 13, then the result keys.
-Destination Calculate(Session& s, const SpeedCalculation& calculation) {
+Destination Calculate(Session& s, std::size_t choice) {
+  const SpeedCalculation& calculation = kSpeedCalculations[choice];
+  const std::array<SpeedPrompt, 2>& prompts = kSpeedPrompts[choice];
   BlankBottomBar(s);
-  const double first = AskSpeedEntry(s, kFirstRow, calculation.first, 0);
-  const double second = AskSpeedEntry(s, kSecondRow, calculation.second, first);
+  const double first = AskSpeedEntry(s, kFirstRow, prompts[0], calculation.first, 0);
+  const double second = AskSpeedEntry(s, kSecondRow, prompts[1], calculation.second, first);
   PrintMaskedAt(s, kAnswerRow, kColumn, calculation.mask, calculation.answer(first, second));
   s.console.PutText(calculation.unit);
   BlankBottomBar(s);
@@ -112,7 +88,7 @@ Destination SpeedTopic(Session& s) {
   const Outcome choice = ChooseNumbered(
       s, 5, {Destination::ElectricalMenu, Destination::ElectronicsMenu}, kBeepAtOtherKeys);
   if (const auto* leave = std::get_if<Destination>(&choice)) return *leave;
-  return Calculate(s, kSpeedCalculations[std::get<int>(choice) - 1]);
+  return Calculate(s, static_cast<std::size_t>(std::get<int>(choice) - 1));
 }
 
 }  // namespace vlx

@@ -1,27 +1,14 @@
 #include "electrical/true_power.h"
 
+#include <optional>
 #include <string>
 
+#include "electrical/true_power_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
-
-PowerOfLoad PowerFromPowerFactor(double volts, double amps, double power_factor) {
-  return {amps * volts, amps * volts * power_factor, power_factor};
-}
-
-PowerOfLoad PowerFromResistance(double volts, double amps, double resistance) {
-  const double apparent = amps * volts;
-  const double true_power = resistance * amps * amps;
-  return {apparent, true_power, true_power / apparent};
-}
-
-bool PowerEntriesUsable(double power_factor, double resistance) {
-  return !(power_factor < 0.1 && !(resistance > 0));
-}
-
 namespace {
 
 // The three results, each masked and followed by its unit.
@@ -31,7 +18,7 @@ void ShowPowers(Session& s, const PowerOfLoad& power) {
   s.console.PutText(" V.A.");
   PrintMaskedAt(s, 13, 24, kTruePowerMask, power.true_power);
   s.console.PutText(" Watts");
-  PrintMaskedAt(s, 15, 24, kPowerFactorPercentMask, 100 * power.power_factor);
+  PrintMaskedAt(s, 15, 24, kPowerFactorPercentMask, power.power_factor_percent);
   s.console.PutText(" Percent");
 }
 
@@ -49,22 +36,20 @@ void ShowEntryError(Session& s) {
 Destination TruePowerTopic(Session& s) {
   OpenTopicScreen(s, 28, "TRUE POWER CALCULATIONS");
 
-  const double volts = AskUntil(s, {3, 30, "Enter Volts: "}, Above(0), Reask::SamePlace());
-  const double amps = AskUntil(s, {5, 30, "Enter Amps:  "}, Above(0), Reask::SamePlace());
-  const double power_factor =
+  LoadEntries load;
+  load.volts = AskUntil(s, {3, 30, "Enter Volts: "}, kLoadVoltsRule, Reask::SamePlace());
+  load.amps = AskUntil(s, {5, 30, "Enter Amps:  "}, kLoadAmpsRule, Reask::SamePlace());
+  load.power_factor =
       AskNumber(s, {7, 10, "Enter Power Factor (.1 to 1),if known, else ENTER only: "});
-  double resistance = 0;
-  if (power_factor == 0) {
+  if (load.power_factor == 0) {
     s.PrintAt(7, 10, std::string(69, ' '));
-    resistance = AskNumber(s, {7, 24, "Enter Resistance of motor/load: "});
+    load.resistance = AskNumber(s, {7, 24, "Enter Resistance of motor/load: "});
   }
 
-  if (!PowerEntriesUsable(power_factor, resistance)) {
-    ShowEntryError(s);
-  } else if (power_factor != 0) {
-    ShowPowers(s, PowerFromPowerFactor(volts, amps, power_factor));
+  if (const std::optional<PowerOfLoad> power = PowerOfLoadFrom(load)) {
+    ShowPowers(s, *power);
   } else {
-    ShowPowers(s, PowerFromResistance(volts, amps, resistance));
+    ShowEntryError(s);
   }
 
   BlankBottomBar(s);

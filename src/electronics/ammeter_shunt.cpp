@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "electronics/ammeter_shunt_calc.h"
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
@@ -55,21 +56,6 @@ constexpr std::array<RangeUnit, 3> kRangeUnits = {{
      "Enter desired range in Microamps: "},
 }};
 
-// Full-scale unit and new-range unit, tried in this order.
-struct UnitPair {
-  MeterUnit full_scale;
-  MeterUnit new_range;
-};
-
-constexpr std::array<UnitPair, 6> kShuntCases = {{
-    {MeterUnit::Amps, MeterUnit::Amps},
-    {MeterUnit::Milliamps, MeterUnit::Milliamps},
-    {MeterUnit::Microamps, MeterUnit::Milliamps},
-    {MeterUnit::Microamps, MeterUnit::Microamps},
-    {MeterUnit::Microamps, MeterUnit::Amps},
-    {MeterUnit::Milliamps, MeterUnit::Amps},
-}};
-
 // How the result lines name the units of one pairing.
 struct ResultLayout {
   UnitPair units;
@@ -85,11 +71,6 @@ constexpr std::array<ResultLayout, 6> kResultLayouts = {{
     {{MeterUnit::Microamps, MeterUnit::Milliamps}, " Microamps", " Milliamps"},
     {{MeterUnit::Microamps, MeterUnit::Microamps}, " Microamps", " Microamps"},
 }};
-
-// Whether the full scale and the new range of a pairing are both above zero.
-bool BothPresent(const ShuntCurrents& currents, UnitPair units) {
-  return currents.FullScale(units.full_scale) > 0 && currents.NewRange(units.new_range) > 0;
-}
 
 // The first layout whose values are present; the amperes layout otherwise.
 const ResultLayout& LayoutFor(const ShuntCurrents& currents) {
@@ -113,7 +94,8 @@ void DrawRangeUnitScreen(Session& s, int offered) {
 double AskNewRange(Session& s, const RangeUnit& unit, double full_scale) {
   EraseRows(s, 25, 25);
   s.console.SetCursorVisible(true);
-  return AskUntil(s, {10, 25, unit.prompt}, AtLeast(full_scale), Reask::SamePlace());
+  const auto accepted = [full_scale](double range) { return NewRangeAccepted(range, full_scale); };
+  return AskUntil(s, {10, 25, unit.prompt}, accepted, Reask::SamePlace());
 }
 
 // A result line from column 25 of the cursor's row, ended.
@@ -142,31 +124,6 @@ void ShowResult(Session& s, const ShuntCurrents& currents, double shunt) {
 }
 
 }  // namespace
-
-double InAmps(double value, MeterUnit unit) {
-  switch (unit) {
-    case MeterUnit::Milliamps:
-      return value / 1000;
-    case MeterUnit::Microamps:
-      return value / 1000000;
-    case MeterUnit::Amps:
-      break;
-  }
-  return value;
-}
-
-double ShuntResistance(double full_scale_amps, double new_range_amps, double meter_ohms) {
-  return full_scale_amps * meter_ohms / (new_range_amps - full_scale_amps);
-}
-
-double ShuntFor(const ShuntCurrents& currents, double meter_ohms) {
-  for (const UnitPair& units : kShuntCases) {
-    if (!BothPresent(currents, units)) continue;
-    return ShuntResistance(InAmps(currents.FullScale(units.full_scale), units.full_scale),
-                           InAmps(currents.NewRange(units.new_range), units.new_range), meter_ohms);
-  }
-  return 0;
-}
 
 Destination AmmeterShuntTopic(Session& s) {
   DrawChoiceScreen(s, kMeterKindScreen);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "electronics/attenuator_design.h"
+#include "electronics/attenuator_calc.h"
 #include "electronics/attenuator_diagrams.h"
 #include "numbers/single_precision.h"
 #include "toolkit/asking.h"

@@ -2,18 +2,10 @@
 // the impedances and the attenuation written beside them.
 #pragma once
 
-#include <string_view>
-
-#include "electronics/attenuator_design.h"
+#include "electronics/attenuator_calc.h"
 #include "toolkit/session.h"
 
 namespace vlx {
-
-// The masks the resistor values are written with: every arm but the series
-// arm of the PI and O pads, which have their own widths.
-inline constexpr std::string_view kPadArmMask = "#######.##";
-inline constexpr std::string_view kPiSeriesArmMask = "#########.##";
-inline constexpr std::string_view kOSeriesArmMask = "########.##";
 
 // The pad on the graphics screen, as the topic shows it.
 void DrawPadDiagram(Session& s, PadType type, const PadEntries& entries, const PadDesign& design);

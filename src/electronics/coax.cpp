@@ -1,10 +1,9 @@
 #include "electronics/coax.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "numbers/single_precision.h"
+#include "electronics/coax_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/screen_pieces.h"
 
@@ -73,15 +72,6 @@ double ChooseDielectric(Session& s) {
 }
 
 }  // namespace
-
-bool CoaxDiametersAccepted(double inner_diameter, double outer_diameter) {
-  return inner_diameter <= outer_diameter;
-}
-
-float CoaxImpedance(double inner_diameter, double outer_diameter, double dielectric_constant) {
-  return ToSingle(std::log10(outer_diameter / inner_diameter) * 138 *
-                  (1 / std::sqrt(dielectric_constant)));
-}
 
 Destination CoaxTopic(Session& s) {
   const Diameters d = AskDiameters(s);

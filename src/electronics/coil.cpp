@@ -1,8 +1,8 @@
 #include "electronics/coil.h"
 
-#include <cmath>
 #include <string_view>
 
+#include "electronics/coil_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/screen_pieces.h"
 
@@ -25,14 +25,6 @@ void CloseEntries(Session& s, int row) {
 }
 
 }  // namespace
-
-double CoilInductanceOf(double radius, double length, double turns) {
-  return turns * turns * radius * radius / (length * 10 + radius * 9);
-}
-
-double CoilTurnsFor(double inductance, double radius, double length) {
-  return std::sqrt((length * 10 + radius * 9) * inductance / (radius * radius));
-}
 
 Destination CoilInductanceTopic(Session& s) {
   DrawHeading(s, "                             CALCULATE INDUCTANCE");

@@ -1,21 +1,12 @@
 #include "electronics/decibel.h"
 
-#include <cmath>
-#include <limits>
-
+#include "electronics/decibel_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
 namespace {
-
-// log10 of a ratio, or NaN for a ratio whose logarithm does not exist.
-double LogOfRatio(double numerator, double denominator) {
-  const double ratio = numerator / denominator;
-  if (!(ratio > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return std::log10(ratio);
-}
 
 void ShowSelection(Session& s) {
   s.console.ClearScreen();
@@ -29,7 +20,8 @@ void ShowSelection(Session& s) {
 
 double AskLevelRatio(Session& s) {
   const double reference =
-      AskUntil(s, {8, 18, "Enter reference voltage/current( >0 )(.775V=0 dbm): "}, Above(0),
+      AskUntil(s, {8, 18, "Enter reference voltage/current( >0 )(.775V=0 dbm): "},
+               DecibelReferenceAccepted,
                Reask::Blank(60));
   const double measured = AskNumber(s, {9, 18, "Enter measured voltage/current: "});
   return DecibelsFromLevels(reference, measured);
@@ -37,20 +29,13 @@ double AskLevelRatio(Session& s) {
 
 double AskPowerRatio(Session& s) {
   const double reference =
-      AskUntil(s, {8, 27, "Enter reference power (>0): "}, Above(0), Reask::Blank(30));
+      AskUntil(s, {8, 27, "Enter reference power (>0): "}, DecibelReferenceAccepted,
+               Reask::Blank(30));
   const double measured = AskNumber(s, {9, 27, "Enter measured power: "});
   return DecibelsFromPowers(reference, measured);
 }
 
 }  // namespace
-
-double DecibelsFromLevels(double reference_level, double measured_level) {
-  return 20 * LogOfRatio(measured_level, reference_level);
-}
-
-double DecibelsFromPowers(double reference_power, double measured_power) {
-  return 10 * LogOfRatio(measured_power, reference_power);
-}
 
 Destination DecibelTopic(Session& s) {
   ShowSelection(s);

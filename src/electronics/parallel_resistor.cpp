@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "electronics/parallel_resistor_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
@@ -21,15 +22,13 @@ std::string ResistorPrompt(int k) {
 
 }  // namespace
 
-double AddParallel(double total_before, double added) { return 1 / (1 / added + 1 / total_before); }
-
 Destination ParallelResistorTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
   double total = 0;
   for (int k = 1; k <= kMaxParallelResistors; ++k) {
     const int row = k + 2;
     const double resistor = AskNumber(s, {row, 15, ResistorPrompt(k)});
-    if (resistor <= 0) break;
+    if (ParallelEntryEndsList(resistor)) break;
     total = k == 1 ? resistor : AddParallel(total, resistor);
     if (k >= 2) PrintMaskedAt(s, row, 50, kParallelTotalMask, total);
   }

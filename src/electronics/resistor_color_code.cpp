@@ -1,7 +1,11 @@
 #include "electronics/resistor_color_code.h"
 
+#include <array>
+
+#include "electronics/resistor_colors.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
+#include "toolkit/laid_out_line.h"
 #include "toolkit/screen_pieces.h"
 
 namespace vlx {
@@ -9,6 +13,24 @@ namespace {
 
 constexpr std::string_view kTitle =
     "                              RESISTOR COLOR CODES                              ";
+constexpr std::string_view kHeading =
+    " COLOR          DIGIT     MULTIPLIER     CARBON TOL.%     FILM TOL.%";
+
+// Names, digits and multipliers begin in their columns, film tolerances
+// end in theirs, and carbon tolerances line up on their units digit.
+constexpr std::array<ColumnPlace, 5> kPlaces = {{
+    {1, Alignment::Left},
+    {18, Alignment::Left},
+    {28, Alignment::Left},
+    {45, Alignment::Units},
+    {60, Alignment::Right},
+}};
+
+std::string ChartLine(const ResistorColor& color) {
+  const std::array<std::string_view, 5> entries = {color.color, color.digit, color.multiplier,
+                                                   color.carbon_tolerance, color.film_tolerance};
+  return LaidOutLine(entries, kPlaces);
+}
 
 // The chart flows down from row 3 in the text colours: each full-width rule
 // moves to the next row by itself, so a rule and an end of line leave a gap.
@@ -16,12 +38,12 @@ void WriteChart(Session& s) {
   Console& console = s.console;
   console.MoveCursor(3, 1);
   console.PutText(s.rules.single_line);
-  console.PutText(kResistorChartHeading);
+  console.PutText(kHeading);
   console.EndLine();
   console.PutText(s.rules.single_line);
   console.EndLine();
-  for (std::string_view line : kResistorChartLines) {
-    console.PutText(line);
+  for (const ResistorColor& color : kResistorColors) {
+    console.PutText(ChartLine(color));
     console.EndLine();
   }
   console.PutText(s.rules.single_line);

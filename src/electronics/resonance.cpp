@@ -1,8 +1,6 @@
 #include "electronics/resonance.h"
 
-#include <cmath>
-#include <limits>
-
+#include "electronics/resonance_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
@@ -13,21 +11,7 @@ namespace {
 constexpr std::string_view kTitle =
     "                            FIND RESONANT FREQUENCY                             ";
 
-// The rounded two pi the calculation has always used.
-constexpr double kRoundedTwoPi = 6.28;
-constexpr double kMicro = 1000000;
-
 }  // namespace
-
-double ResonantHz(double capacitance_farads, double inductance_henries) {
-  const double product = capacitance_farads * inductance_henries;
-  if (!(product > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return 1 / (std::sqrt(product) * kRoundedTwoPi);
-}
-
-double ResonantHzFromEntries(double capacitance_uf, double inductance_uh) {
-  return ResonantHz(capacitance_uf / kMicro, inductance_uh / kMicro);
-}
 
 Destination ResonanceTopic(Session& s) {
   OpenTopicScreen(s, 1, kTitle);
@@ -37,9 +21,9 @@ Destination ResonanceTopic(Session& s) {
   const double hz = ResonantHzFromEntries(capacitance_uf, inductance_uh);
   PrintMaskedAt(s, 8, 24, kResonantHzMask, hz);
   s.console.PutText(" Hz");
-  PrintMaskedAt(s, 10, 24, "        or          ######,.###", hz / 1000);
+  PrintMaskedAt(s, 10, 24, kResonantKhzMask, hz / kHertzInAKilohertz);
   s.console.PutText(" kHz");
-  PrintMaskedAt(s, 12, 24, "        or          ###,.######", hz / kMicro);
+  PrintMaskedAt(s, 12, 24, kResonantMhzMask, hz / kHertzInAMegahertz);
   s.console.PutText(" MHz");
   ShowKeyBar(s, kResonanceResultBar);
   return ElectronicsResultKeys(s, Destination::Resonance, kIgnoreOtherKeys);

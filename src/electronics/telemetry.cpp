@@ -3,12 +3,12 @@
 // them), and shows the other one.
 #include "electronics/telemetry.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "electronics/telemetry_calc.h"
 #include "numbers/number_format.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
@@ -109,40 +109,6 @@ void Convert(Session& s, const SignalType& type, double max_scale) {
 }
 
 }  // namespace
-
-double SignalFromReading(TelemetryKind kind, double max_scale, double reading,
-                         double millivolt_range) {
-  switch (kind) {
-    case TelemetryKind::Seconds3To12:
-      return (max_scale * 3 + reading * 9) / max_scale;
-    case TelemetryKind::Seconds0To13:
-      return 13.33 * reading / max_scale;
-    case TelemetryKind::Milliamps4To20:
-      return 4 + 16 * (reading / max_scale);
-    case TelemetryKind::Volts1To5:
-      return 1 + 4 * (reading / max_scale);
-    case TelemetryKind::Millivolts:
-      break;
-  }
-  return reading * (millivolt_range / max_scale);
-}
-
-double ReadingFromSignal(TelemetryKind kind, double max_scale, double signal,
-                         double millivolt_range) {
-  switch (kind) {
-    case TelemetryKind::Seconds3To12:
-      return max_scale * (signal - 3) / 9;
-    case TelemetryKind::Seconds0To13:
-      return max_scale * signal / 13.33;
-    case TelemetryKind::Milliamps4To20:
-      return ((signal - 4) / 16) * max_scale;
-    case TelemetryKind::Volts1To5:
-      return ((signal - 1) / 4) * max_scale;
-    case TelemetryKind::Millivolts:
-      break;
-  }
-  return max_scale * signal / millivolt_range;
-}
 
 Destination TelemetryTopic(Session& s) {
   DrawSelectionScreen(s);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "electronics/temperature_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"
 #include "toolkit/screen_pieces.h"
@@ -18,8 +19,7 @@ const TemperatureScreen kElectronicsTemperatureScreen = {
     .rule_bg = Slot::TextBg,
     .selection_bar = kElectronicsTemperatureChoiceBar,
     .result_bar = kElectronicsResultBar,
-    .celsius_mask = "Centigrade temperature= ####.##",
-    .fahrenheit_mask = "Temperature= ####.##",
+    .masks = kElectronicsTemperatureMasks,
 };
 
 const TemperatureScreen kElectricalTemperatureScreen = {
@@ -32,13 +32,8 @@ const TemperatureScreen kElectricalTemperatureScreen = {
     .rule_bg = Slot::RuleBg,
     .selection_bar = kElectricalTemperatureChoiceBar,
     .result_bar = kElectricalResultBar,
-    .celsius_mask = "Centigrade temperature= ####,.##",
-    .fahrenheit_mask = "Temperature= ####,.##",
+    .masks = kElectricalTemperatureMasks,
 };
-
-double CelsiusFromFahrenheit(double fahrenheit) { return (fahrenheit - 32) / 1.8; }
-
-double FahrenheitFromCelsius(double celsius) { return 32 + celsius * 1.8; }
 
 namespace {
 
@@ -64,10 +59,10 @@ void Convert(Session& s, const TemperatureScreen& screen, bool to_celsius) {
       AskNumber(s, {7, 30, to_celsius ? "Enter Degrees F: " : "Enter Degrees C: "});
   s.PrintAt(9, 1, s.rules.single_line, screen.rule_fg, screen.rule_bg);
   if (to_celsius) {
-    PrintMaskedAt(s, 11, 20, screen.celsius_mask, CelsiusFromFahrenheit(typed));
+    PrintMaskedAt(s, 11, 20, screen.masks.celsius, CelsiusFromFahrenheit(typed));
     s.console.PutText(" degrees");
   } else {
-    PrintMaskedAt(s, 11, 20, screen.fahrenheit_mask, FahrenheitFromCelsius(typed));
+    PrintMaskedAt(s, 11, 20, screen.masks.fahrenheit, FahrenheitFromCelsius(typed));
     s.console.PutText(" degrees Fahrenheit");
   }
 }

@@ -1,16 +1,14 @@
-// Degrees Fahrenheit to Celsius and back, offered in both menus. The two
-// screens share layout, prompts and formulas; what differs is data.
+// The temperature screens of both menus. They share layout, prompts and the
+// conversion of electronics/temperature_calc.h; what differs is data.
 #pragma once
 
 #include <string_view>
 
+#include "electronics/temperature_calc.h"
 #include "toolkit/color_scheme.h"
 #include "toolkit/session.h"
 
 namespace vlx {
-
-double CelsiusFromFahrenheit(double fahrenheit);
-double FahrenheitFromCelsius(double celsius);
 
 // What one temperature screen does differently from the other.
 struct TemperatureScreen {
@@ -21,8 +19,7 @@ struct TemperatureScreen {
   Slot rule_fg, rule_bg;      // the rule above the result
   std::string_view selection_bar;
   std::string_view result_bar;
-  std::string_view celsius_mask;
-  std::string_view fahrenheit_mask;
+  TemperatureMasks masks;
 };
 
 extern const TemperatureScreen kElectronicsTemperatureScreen;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "electronics/timer555_design.h"
+#include "electronics/timer555_calc.h"
 #include "electronics/timer555_diagram.h"
 #include "toolkit/asking.h"
 #include "toolkit/key_bars.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "electronics/voltage_divider_calc.h"
 #include "toolkit/asking.h"
 #include "toolkit/screen_pieces.h"
 
@@ -73,11 +74,6 @@ void DrawSchematic(Session& s) {
 }
 
 }  // namespace
-
-DividerResistors SizeDivider(double supply_volts, double tap_volts, double load_amps) {
-  const double bleeder_amps = load_amps * 0.1;
-  return {(supply_volts - tap_volts) / (bleeder_amps + load_amps), tap_volts / bleeder_amps};
-}
 
 Destination VoltageDividerTopic(Session& s) {
   s.console.ClearScreen();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "electronics/voltmeter_multiplier_calc.h"
 #include "numbers/number_format.h"
 #include "numbers/number_parse.h"
 #include "toolkit/asking.h"
@@ -46,10 +47,6 @@ double AskPlainLine(Session& s, const Prompt& prompt) {
 }
 
 }  // namespace
-
-double MultiplierResistance(double full_scale_volts, double full_scale_amps, double meter_ohms) {
-  return (full_scale_volts - full_scale_amps * meter_ohms) / full_scale_amps;
-}
 
 Destination VoltmeterMultiplierTopic(Session& s) {
   DrawChoiceScreen(s, kSelectionScreen);

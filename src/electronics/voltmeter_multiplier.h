@@ -2,22 +2,9 @@
 // a voltmeter of a chosen full-scale voltage.
 #pragma once
 
-#include <string_view>
-
 #include "toolkit/session.h"
 
 namespace vlx {
-
-// The meter kinds' current units in an ampere.
-inline constexpr double kMilliampsInAnAmp = 1000;
-inline constexpr double kMicroampsInAnAmp = 1000000;
-
-// The result line.
-inline constexpr std::string_view kMultiplierMask = "Multiplier resistor must be #########";
-
-// The series resistance for full_scale_volts across a meter of meter_ohms
-// that reads full_scale_amps at full scale: (V - I * Rm) / I.
-double MultiplierResistance(double full_scale_volts, double full_scale_amps, double meter_ohms);
 
 Destination VoltmeterMultiplierTopic(Session& s);
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "numbers/using_mask.h"
+
 namespace vlx {
 namespace {
 
@@ -119,72 +121,34 @@ std::string GroupThousands(const std::string& digits) {
   return result;
 }
 
-// A mask cut into literal prefix, numeric field and literal suffix.
-struct MaskParts {
-  std::string_view prefix;
-  std::string_view field;
-  std::string_view suffix;
-};
-
-bool IsFieldChar(char c) { return c == '#' || c == ',' || c == '.'; }
-
-// Where the field starts: the first "#", or a "." directly before a "#".
-std::size_t FieldStart(std::string_view mask) {
-  for (std::size_t i = 0; i < mask.size(); ++i) {
-    if (mask[i] == '#') return i;
-    if (mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#') return i;
-  }
-  return mask.size();
-}
-
-MaskParts SplitMask(std::string_view mask) {
-  std::size_t start = FieldStart(mask);
-  std::size_t end = start;
-  while (end < mask.size() && IsFieldChar(mask[end])) ++end;
-  return {mask.substr(0, start), mask.substr(start, end - start), mask.substr(end)};
-}
-
-// What a field asks for: total width, integer positions ("#" and "," before
-// the point), decimal places ("#" after it), and thousands grouping.
-struct FieldShape {
-  std::size_t width = 0;
-  std::size_t integerPositions = 0;
-  std::size_t decimals = 0;
-  bool groups = false;
-};
-
-FieldShape MeasureField(std::string_view field) {
-  FieldShape shape;
-  shape.width = field.size();
-  std::size_t point = field.find('.');
-  std::string_view before = field.substr(0, point);
-  std::string_view after = point == std::string_view::npos ? "" : field.substr(point + 1);
-  for (char c : before) shape.integerPositions += c == '#' || c == ',';
-  for (char c : after) shape.decimals += c == '#';
-  shape.groups = before.find(',') != std::string_view::npos || (!field.empty() && field.back() == ',');
-  return shape;
-}
-
 // The digits, grouping, point and sign of the value before it is placed.
-std::string FieldText(double value, const FieldShape& shape) {
+std::string FieldText(double value, const UsingMask& mask) {
   Positional number =
-      RoundToDecimals(ToPositional(ToScientific(std::fabs(value))), shape.decimals);
+      RoundToDecimals(ToPositional(ToScientific(std::fabs(value))), mask.decimals);
   bool zeroWhole = number.whole.empty() || number.whole == "0";
   std::string text = value < 0 ? "-" : "";
-  if (zeroWhole) text += shape.integerPositions >= 1 ? "0" : "";
-  else text += shape.groups ? GroupThousands(number.whole) : number.whole;
-  if (shape.decimals >= 1) text += "." + number.fraction;
+  if (zeroWhole) text += mask.integer_positions >= 1 ? "0" : "";
+  else text += mask.groups_thousands ? GroupThousands(number.whole) : number.whole;
+  if (mask.decimals >= 1) text += "." + number.fraction;
   return text;
 }
 
-// The field filled right-aligned, or "%" and the plain form when too wide.
-std::string FillField(std::string_view field, double value) {
-  FieldShape shape = MeasureField(field);
-  std::string text = FieldText(value, shape);
-  if (text.size() <= shape.width) return std::string(shape.width - text.size(), ' ') + text;
-  std::string plain = FormatPlain(value);
-  if (plain.front() == ' ') plain.erase(0, 1);
-  return "%" + plain;
+// "-3.25", "20", ".5": the plain form without its blanks.
+std::string SignedDigits(double value) {
+  return (value < 0 ? "-" : "") + PlainDigits(std::fabs(value));
+}
+
+// A finite value's text for a mask's field, before any padding: its digits,
+// or when they do not fit "%" and its plain form.
+struct FieldFill {
+  std::string text;
+  bool overflow = false;
+};
+
+FieldFill FillField(const UsingMask& mask, double value) {
+  std::string text = FieldText(value, mask);
+  if (text.size() <= mask.Width()) return {std::move(text), false};
+  return {"%" + SignedDigits(value), true};
 }
 
 }  // namespace
@@ -196,11 +160,25 @@ std::string FormatPlain(double value) {
 }
 
 std::string FormatWithMask(std::string_view mask, double value) {
-  MaskParts parts = SplitMask(mask);
+  const UsingMask parts = ReadUsingMask(mask);
   std::string result(parts.prefix);
-  if (parts.field.empty()) return result + FormatPlain(value);
-  result += std::isfinite(value) ? FillField(parts.field, value) : std::string(kUndefinedText);
+  if (!parts.HasField()) return result + FormatPlain(value);
+  if (!std::isfinite(value)) {
+    return result + std::string(kUndefinedText) + std::string(parts.suffix);
+  }
+  const FieldFill fill = FillField(parts, value);
+  // A text that fits is right-aligned; an overflow keeps the plain form's
+  // trailing blank.
+  if (fill.overflow) result += fill.text + " ";
+  else result += std::string(parts.Width() - fill.text.size(), ' ') + fill.text;
   return result + std::string(parts.suffix);
+}
+
+std::string ShownText(std::string_view mask, double value) {
+  if (!std::isfinite(value)) return std::string(kUndefinedText);
+  const UsingMask parts = ReadUsingMask(mask);
+  if (!parts.HasField()) return SignedDigits(value);
+  return FillField(parts, value).text;
 }
 
 }  // namespace vlx

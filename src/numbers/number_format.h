@@ -27,4 +27,10 @@ std::string FormatPlain(double value);
 // place of the field; a mask without a field is followed by the plain form.
 std::string FormatWithMask(std::string_view mask, double value);
 
+// What FormatWithMask shows between the mask's literal parts, without the
+// blanks that pad the field: "2.8900" for "RA= ########.####", "%123456.7"
+// for an overflow, "undefined"; for a mask without a field, the plain form
+// without its blanks.
+std::string ShownText(std::string_view mask, double value);
+
 }  // namespace vlx

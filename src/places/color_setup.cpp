@@ -1,5 +1,6 @@
 #include "places/color_setup.h"
 
+#include <array>
 #include <vector>
 
 #include "toolkit/asking.h"
@@ -21,11 +22,16 @@ void DrawColorSetup(Session& s) {
   }
 }
 
+// The key of each preset, in the presets' order.
+constexpr std::array<Key, 4> kPresetKeys = {PcKeyNamed("F1"), PcKeyNamed("F2"), PcKeyNamed("F3"),
+                                            PcKeyNamed("F4")};
+static_assert(kPresetKeys.size() == kColorPresets.size());
+
 // Esc back to the menu, or F1 to F4 for the preset of that number.
 std::vector<KeyOutcome> ColorSetupKeys() {
   std::vector<KeyOutcome> keys = {{kEsc, Destination::ElectronicsMenu}};
-  for (int preset = 0; preset < static_cast<int>(kColorPresets.size()); ++preset) {
-    keys.push_back({Key::Scan(static_cast<std::uint8_t>(kF1.scan + preset)), preset});
+  for (int preset = 0; preset < static_cast<int>(kPresetKeys.size()); ++preset) {
+    keys.push_back({kPresetKeys[preset], preset});
   }
   return keys;
 }

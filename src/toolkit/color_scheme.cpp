@@ -9,13 +9,17 @@
 namespace vlx {
 namespace {
 
+// The most characters one value may take, sign and point included.
+constexpr std::size_t kLongestField = 32;
+
 bool IsForeground(int slot) { return slot % 2 == 0; }
 
 bool IsBlank(char c) { return c == ' '; }
 bool EndsField(char c) { return c == ',' || c == ' ' || c == '\r' || c == '\n'; }
 
 // A decimal number: sign, digits, optionally a point and digits. Nothing
-// when the field holds no digit or anything after the number.
+// when the field holds no digit, anything after the number, or more than
+// kLongestField characters.
 std::optional<double> ParseField(std::string_view field) {
   std::size_t i = 0;
   std::string number;
@@ -32,7 +36,7 @@ std::optional<double> ParseField(std::string_view field) {
       digits = true;
     }
   }
-  if (!digits || i != field.size() || number.size() > 32) return std::nullopt;
+  if (!digits || i != field.size() || number.size() > kLongestField) return std::nullopt;
   return std::strtod(number.c_str(), nullptr);
 }
 

@@ -52,7 +52,8 @@ inline constexpr std::size_t kColorFileReadLimit = 4096;
 // The scheme as the file's one line: eight integers, commas, CR LF.
 std::string ColorFileText(const ColorScheme& scheme);
 // Reads the eight values from the file's text; nothing when a value is
-// missing, not a number, or outside foreground 0-31 / background 0-15.
+// missing, not a number, longer than 32 characters, or outside foreground
+// 0-31 / background 0-15.
 std::optional<ColorScheme> ParseColorFile(std::string_view text);
 // Reads the colour file; nothing when it is missing, unreadable, not a
 // regular file or unusable.

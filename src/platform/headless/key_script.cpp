@@ -1,26 +1,13 @@
 #include "platform/headless/key_script.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 
 namespace vlx {
 namespace {
 
-struct NamedKey {
-  std::string_view name;
-  Key key;
-};
-
-constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"Enter", {13, 0}}, {"Esc", {27, 0}},    {"BS", {8, 0}},     {"Tab", {9, 0}},
-    {"lt", {'<', 0}},   {"F1", {0, 59}},     {"F2", {0, 60}},    {"F3", {0, 61}},
-    {"F4", {0, 62}},    {"F5", {0, 63}},     {"F6", {0, 64}},    {"F7", {0, 65}},
-    {"F8", {0, 66}},    {"F9", {0, 67}},     {"F10", {0, 68}},   {"F11", {0, 133}},
-    {"F12", {0, 134}},  {"Up", {0, 72}},     {"Down", {0, 80}},  {"Left", {0, 75}},
-    {"Right", {0, 77}}, {"Home", {0, 71}},   {"End", {0, 79}},   {"PgUp", {0, 73}},
-    {"PgDn", {0, 81}},  {"Ins", {0, 82}},    {"Del", {0, 83}},
-}};
+// Besides the PC keys' own names: "<lt>" is "<", which otherwise opens a name.
+constexpr std::string_view kLessThanName = "lt";
 
 // A decimal 0-255 that makes up the whole text.
 std::optional<std::uint8_t> ByteNumber(std::string_view text) {
@@ -33,7 +20,8 @@ std::optional<std::uint8_t> ByteNumber(std::string_view text) {
 }
 
 std::optional<Key> KeyForName(std::string_view name) {
-  for (const NamedKey& named : kNamedKeys) {
+  if (name == kLessThanName) return Key::Char('<');
+  for (const PcKey& named : kPcKeys) {
     if (named.name == name) return named.key;
   }
   if (name.size() > 1 && (name[0] == '#' || name[0] == '@')) {

@@ -8,25 +8,30 @@
 namespace vlx {
 namespace {
 
-struct NamedKey {
-  std::string_view name;
+struct BrowserKey {
+  std::string_view name;  // the KeyboardEvent's `key` value
   Key key;
 };
 
-// The keys with names, with the codes the terminal front end gives them.
-constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"Enter", Key::Char(13)},     {"Escape", Key::Char(27)},   {"Backspace", Key::Char(8)},
-    {"Tab", Key::Char(9)},        {"F1", Key::Scan(59)},       {"F2", Key::Scan(60)},
-    {"F3", Key::Scan(61)},        {"F4", Key::Scan(62)},       {"F5", Key::Scan(63)},
-    {"F6", Key::Scan(64)},        {"F7", Key::Scan(65)},       {"F8", Key::Scan(66)},
-    {"F9", Key::Scan(67)},        {"F10", Key::Scan(68)},      {"F11", Key::Scan(133)},
-    {"F12", Key::Scan(134)},      {"ArrowUp", Key::Scan(72)},  {"ArrowDown", Key::Scan(80)},
-    {"ArrowLeft", Key::Scan(75)}, {"ArrowRight", Key::Scan(77)}, {"Home", Key::Scan(71)},
-    {"End", Key::Scan(79)},       {"PageUp", Key::Scan(73)},   {"PageDown", Key::Scan(81)},
-    {"Insert", Key::Scan(82)},    {"Delete", Key::Scan(83)},   {"Clear", Key::Scan(76)},
+// The browser's key names, each for the PC key of the same meaning.
+constexpr std::array<BrowserKey, 27> kBrowserKeys = {{
+    {"Enter", PcKeyNamed("Enter")},     {"Escape", PcKeyNamed("Esc")},
+    {"Backspace", PcKeyNamed("BS")},    {"Tab", PcKeyNamed("Tab")},
+    {"F1", PcKeyNamed("F1")},           {"F2", PcKeyNamed("F2")},
+    {"F3", PcKeyNamed("F3")},           {"F4", PcKeyNamed("F4")},
+    {"F5", PcKeyNamed("F5")},           {"F6", PcKeyNamed("F6")},
+    {"F7", PcKeyNamed("F7")},           {"F8", PcKeyNamed("F8")},
+    {"F9", PcKeyNamed("F9")},           {"F10", PcKeyNamed("F10")},
+    {"F11", PcKeyNamed("F11")},         {"F12", PcKeyNamed("F12")},
+    {"ArrowUp", PcKeyNamed("Up")},      {"ArrowDown", PcKeyNamed("Down")},
+    {"ArrowLeft", PcKeyNamed("Left")},  {"ArrowRight", PcKeyNamed("Right")},
+    {"Home", PcKeyNamed("Home")},       {"End", PcKeyNamed("End")},
+    {"PageUp", PcKeyNamed("PgUp")},     {"PageDown", PcKeyNamed("PgDn")},
+    {"Insert", PcKeyNamed("Ins")},      {"Delete", PcKeyNamed("Del")},
+    {"Clear", PcKeyNamed("Clear")},
 }};
 
-constexpr Key kBackTab = Key::Scan(15);
+constexpr Key kBackTab = PcKeyNamed("BackTab");
 
 // The one Unicode character that makes up a UTF-8 text, or nothing.
 std::optional<char32_t> SingleCharacter(std::string_view text) {
@@ -47,7 +52,7 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
 
 std::optional<Key> KeyForBrowserKey(std::string_view key, bool shift) {
   if (key == "Tab" && shift) return kBackTab;
-  for (const NamedKey& named : kNamedKeys) {
+  for (const BrowserKey& named : kBrowserKeys) {
     if (named.name == key) return named.key;
   }
   const std::optional<char32_t> c = SingleCharacter(key);

@@ -14,38 +14,41 @@
 namespace vlx {
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
+// Control characters the terminal sends for keys of their own.
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kCtrlZ = 26;
 constexpr std::uint8_t kCtrlBackslash = 28;
-constexpr std::uint8_t kDelete = 127;
-constexpr std::uint8_t kEnter = 13;
-// Ctrl+@ (character 0) is a key without a character on the PC, scan code 3.
-constexpr std::uint8_t kCtrlAtScan = 3;
+constexpr std::uint8_t kDelete = 127;  // what most terminals send for Backspace
 
-// Curses key codes of keys that have no character, with their scan codes.
-constexpr std::array<std::pair<int, std::uint8_t>, 28> kScanCodes = {{
-    {KEY_F(1), 59},  {KEY_F(2), 60},  {KEY_F(3), 61},   {KEY_F(4), 62},
-    {KEY_F(5), 63},  {KEY_F(6), 64},  {KEY_F(7), 65},   {KEY_F(8), 66},
-    {KEY_F(9), 67},  {KEY_F(10), 68}, {KEY_F(11), 133}, {KEY_F(12), 134},
-    {KEY_UP, 72},    {KEY_LEFT, 75},  {KEY_RIGHT, 77},  {KEY_DOWN, 80},
-    {KEY_HOME, 71},  {KEY_END, 79},   {KEY_PPAGE, 73},  {KEY_NPAGE, 81},
-    {KEY_IC, 82},    {KEY_DC, 83},    {KEY_A1, 71},     {KEY_A3, 73},
-    {KEY_B2, 76},    {KEY_C1, 79},    {KEY_C3, 81},     {KEY_BTAB, 15},
+// Curses key codes of keys that have no character, with their PC keys.
+constexpr std::array<std::pair<int, Key>, 28> kCursesKeys = {{
+    {KEY_F(1), PcKeyNamed("F1")},     {KEY_F(2), PcKeyNamed("F2")},
+    {KEY_F(3), PcKeyNamed("F3")},     {KEY_F(4), PcKeyNamed("F4")},
+    {KEY_F(5), PcKeyNamed("F5")},     {KEY_F(6), PcKeyNamed("F6")},
+    {KEY_F(7), PcKeyNamed("F7")},     {KEY_F(8), PcKeyNamed("F8")},
+    {KEY_F(9), PcKeyNamed("F9")},     {KEY_F(10), PcKeyNamed("F10")},
+    {KEY_F(11), PcKeyNamed("F11")},   {KEY_F(12), PcKeyNamed("F12")},
+    {KEY_UP, PcKeyNamed("Up")},       {KEY_LEFT, PcKeyNamed("Left")},
+    {KEY_RIGHT, PcKeyNamed("Right")}, {KEY_DOWN, PcKeyNamed("Down")},
+    {KEY_HOME, PcKeyNamed("Home")},   {KEY_END, PcKeyNamed("End")},
+    {KEY_PPAGE, PcKeyNamed("PgUp")},  {KEY_NPAGE, PcKeyNamed("PgDn")},
+    {KEY_IC, PcKeyNamed("Ins")},      {KEY_DC, PcKeyNamed("Del")},
+    // The keypad's corners and centre with Num Lock off.
+    {KEY_A1, PcKeyNamed("Home")},     {KEY_A3, PcKeyNamed("PgUp")},
+    {KEY_B2, PcKeyNamed("Clear")},    {KEY_C1, PcKeyNamed("End")},
+    {KEY_C3, PcKeyNamed("PgDn")},     {KEY_BTAB, PcKeyNamed("BackTab")},
 }};
 
-DecodedInput KeyOf(std::uint8_t character, std::uint8_t scan = 0) {
-  return {InputAction::kKey, Key{character, scan}};
-}
+DecodedInput KeyInput(Key key) { return {InputAction::kKey, key}; }
 
 // A curses key code: a scan code, Enter, Backspace, a resize, or nothing.
 DecodedInput DecodeKeyCode(std::uint32_t code) {
-  for (const auto& [curses_code, scan] : kScanCodes) {
-    if (static_cast<std::uint32_t>(curses_code) == code) return KeyOf(0, scan);
+  for (const auto& [curses_code, key] : kCursesKeys) {
+    if (static_cast<std::uint32_t>(curses_code) == code) return KeyInput(key);
   }
   switch (code) {
-    case KEY_ENTER: return KeyOf(kEnter);
-    case KEY_BACKSPACE: return KeyOf(kBackspace);
+    case KEY_ENTER: return KeyInput(kEnter);
+    case KEY_BACKSPACE: return KeyInput(kBackspace);
     case KEY_RESIZE: return {InputAction::kResize, {}};
     case KEY_SUSPEND: return {InputAction::kSuspend, {}};
     default: return {};
@@ -55,15 +58,15 @@ DecodedInput DecodeKeyCode(std::uint32_t code) {
 // A typed character: ASCII as it is, a few controls mapped, others to 437.
 DecodedInput DecodeCharacter(std::uint32_t c) {
   switch (c) {
-    case 0: return KeyOf(0, kCtrlAtScan);
+    case 0: return KeyInput(PcKeyNamed("Ctrl@"));  // a key without a character on the PC
     case kCtrlC: return {InputAction::kInterrupt, {}};
     case kCtrlZ: return {InputAction::kSuspend, {}};
     case kCtrlBackslash: return {InputAction::kQuit, {}};
-    case kDelete: return KeyOf(kBackspace);
+    case kDelete: return KeyInput(kBackspace);
     default: break;
   }
-  if (c < 128) return KeyOf(static_cast<std::uint8_t>(c));
-  if (auto code = Cp437CodeOf(static_cast<char32_t>(c))) return KeyOf(*code);
+  if (c < 128) return KeyInput(Key{static_cast<std::uint8_t>(c), 0});
+  if (auto code = Cp437CodeOf(static_cast<char32_t>(c))) return KeyInput(Key{*code, 0});
   return {};
 }
 

@@ -60,9 +60,13 @@ void AppendCapability(std::string& out, const char* name, int parameter) {
 
 // Without an alternate screen the last frame would stay under the shell:
 // the bytes that clear it to light grey on black, the attributes reset.
-std::string FinalScreen() {
+// screen has one only with altscreen on, and cannot be asked: there the
+// clearing goes out on the alternate screen, before leaving it, so that
+// with altscreen on the shell's screen comes back and without it the grey
+// screen stays.
+std::string FinalScreen(bool inside_screen) {
   std::string out;
-  if (HasCapability("smcup")) return out;
+  if (HasCapability("smcup") && !inside_screen) return out;
   AppendCapability(out, "sgr0");
   AppendCapability(out, "setaf", kLightGrey);
   AppendCapability(out, "setab", kBlack);
@@ -136,7 +140,9 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
   scrollok(stdscr, FALSE);
   if (has_colors()) start_color();
   depth_ = DepthForColors(COLORS, has_colors());
-  final_screen_ = FinalScreen();
+  const char* term = term_type != nullptr ? term_type : std::getenv("TERM");
+  final_on_alternate_screen_ = InsideScreen(std::getenv("TMUX"), std::getenv("STY"), term);
+  final_screen_ = FinalScreen(final_on_alternate_screen_);
   ArmEmergencyReset();
   return true;
 }
@@ -147,8 +153,10 @@ void TerminalSession::ArmEmergencyReset() {
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx"}) AppendCapability(reset, name);
   // The protocol lives with the screen it was pushed on: popped first.
   if (keyboard_protocol_) reset += kPopKeyboardProtocol;
+  if (final_on_alternate_screen_) reset += final_screen_;
   AppendCapability(reset, "rmcup");
-  signals_.SetEmergencyReset(fd_, reset + final_screen_, saved_modes_);
+  if (!final_on_alternate_screen_) reset += final_screen_;
+  signals_.SetEmergencyReset(fd_, reset, saved_modes_);
 }
 
 TerminalSession::~TerminalSession() {
@@ -172,8 +180,9 @@ void TerminalSession::Restore() {
   const SignalRelay::Hold hold;
   if (active_) {
     active_ = false;
+    if (final_on_alternate_screen_) WriteFully(fd_, final_screen_);
     Leave();
-    WriteFully(fd_, final_screen_);
+    if (!final_on_alternate_screen_) WriteFully(fd_, final_screen_);
   }
   signals_.ClearEmergencyReset();
 }

@@ -1,4 +1,4 @@
-#include "electronics/timer555_design.h"
+#include "electronics/timer555_calc.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,10 @@
-#include "electronics/timer555_design.h"
+#include "electronics/timer555_calc.h"
 
 #include <gtest/gtest.h>
 
 #include "numbers/number_format.h"
+
+#include "entry_rules.h"
 
 namespace vlx {
 namespace {
@@ -65,6 +67,25 @@ TEST(AstableDesign, DutyCycleAtAndAboveFullGivesZeroThenNegativeRb) {
   }
   EXPECT_EQ(FormatWithMask("RB= ########.####", DesignAstable(1000, 1.5, 0.0000001).rb_k),
             "RB=       -7.2100");
+}
+
+// The design screens' limits, at and just beyond each edge.
+TEST(TimerEntryRules, EachEntryIsTakenOnlyWithinItsLimits) {
+  const testing::EntryRule cases[] = {
+      {"delay .001", MonostableDelayAccepted, 0.001, true},
+      {"delay .0009", MonostableDelayAccepted, 0.0009, false},
+      {"monostable c .001", MonostableCapacitanceAccepted, 0.001, true},
+      {"monostable c .0009", MonostableCapacitanceAccepted, 0.0009, false},
+      {"frequency 200000", AstableFrequencyAccepted, 200000, true},
+      {"frequency 200001", AstableFrequencyAccepted, 200001, false},
+      {"frequency 0", AstableFrequencyAccepted, 0, false},
+      {"frequency -5", AstableFrequencyAccepted, -5, false},
+      {"duty 50.1", AstableDutyAccepted, 50.1, true},
+      {"duty 50", AstableDutyAccepted, 50, false},
+      {"astable c .001", AstableCapacitanceAccepted, 0.001, true},
+      {"astable c .0009", AstableCapacitanceAccepted, 0.0009, false},
+  };
+  testing::ExpectEntryRules(cases);
 }
 
 }  // namespace

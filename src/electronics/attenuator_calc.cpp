@@ -1,4 +1,4 @@
-#include "electronics/attenuator_design.h"
+#include "electronics/attenuator_calc.h"
 
 #include <cmath>
 

@@ -4,10 +4,17 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace vlx {
 
 enum class PadType { Tee = 1, H = 2, Pi = 3, O = 4 };
+
+// The masks the resistor values are written with: every arm but the series
+// arm of the PI and O pads, which have their own widths.
+inline constexpr std::string_view kPadArmMask = "#######.##";
+inline constexpr std::string_view kPiSeriesArmMask = "#########.##";
+inline constexpr std::string_view kOSeriesArmMask = "########.##";
 
 struct PadEntries {
   float input_ohms = 0;
