@@ -101,6 +101,37 @@ TEST(CalcJson, ANegativeResistanceHasNoNearestValues) {
   EXPECT_EQ(answer["nearest"]["r2"]["E12"], 1200.0);
 }
 
+// A nearest value is never 0 nor infinite: at the edges of the double range
+// there is none, neither in the text nor in the JSON, whichever calculator
+// gives the resistance; the largest ones are written with an exponent alone.
+TEST(CalcNearest, AtTheEdgesOfTheDoubleRange) {
+  const struct {
+    const char* calc;
+    const char* result;
+    const char* nearest_text;  // after "RESULT: ... ohm", up to the line's end
+  } cases[] = {
+      {"ohms volts=1e-320 amps=1", "ohms", ""},
+      {"ohms volts=2e-307 amps=1", "ohms", ""},
+      {"ohms volts=1e-300 amps=1", "ohms",
+       "  nearest E12 1e-300 +0.00%, E24 1e-300 +0.00%, E96 1e-300 +0.00%"},
+      {"ohms volts=4.7e298 amps=1", "ohms",
+       "  nearest E12 4.7e+298 +0.00%, E24 4.7e+298 +0.00%, E96 4.75e+298 +1.06%"},
+      {"ohms volts=999e9 amps=1", "ohms",
+       "  nearest E12 1e+12 +0.10%, E24 1e+12 +0.10%, E96 1e+12 +0.10%"},
+      {"ohms volts=1.79e308 amps=1", "ohms", ""},
+      {"parallel r=1e-320 r=1e-320", "total", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Calc(c.calc).text;
+    const std::string line = text.substr(0, text.find('\n'));
+    const std::size_t unit = line.find(" ohm");
+    ASSERT_NE(unit, std::string::npos) << c.calc << ": " << text;
+    EXPECT_EQ(line.substr(unit + 4), c.nearest_text) << c.calc;
+    const nlohmann::json nearest = CalcJson(c.calc)["nearest"][c.result];
+    EXPECT_EQ(nearest.is_null(), std::string(c.nearest_text).empty()) << c.calc << nearest;
+  }
+}
+
 // The 555 the other way: the textbook timings of a network already built.
 TEST(CalcTimer, AnalysesANetworkFromItsParts) {
   const nlohmann::json astable = CalcJson("555-astable ra=1k rb=10k c=10u");

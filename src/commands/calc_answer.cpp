@@ -24,6 +24,18 @@ double AsHeld(double value) {
   return shortest;
 }
 
+// The nearest value of each series, or none at all where one series has
+// no meaningful value (a resistance too small or too large).
+std::vector<StandardValue> NearestInEverySeries(double ohms) {
+  std::vector<StandardValue> nearest;
+  for (const ESeries series : kESeries) {
+    const auto value = NearestStandardValue(series, ohms);
+    if (!value) return {};
+    nearest.push_back(*value);
+  }
+  return nearest;
+}
+
 }  // namespace
 
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
@@ -38,10 +50,8 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
     } else if (std::isfinite(c.screen_value)) {
       answered.si_value = TimesPowerOfTen(AsHeld(c.screen_value), answered.result->shown_scale);
     }
-    if (answered.result->resistor && answered.si_value && *answered.si_value > 0) {
-      for (const ESeries series : kESeries) {
-        answered.nearest.push_back(NearestStandardValue(series, *answered.si_value));
-      }
+    if (answered.result->resistor && answered.si_value) {
+      answered.nearest = NearestInEverySeries(*answered.si_value);
     }
     answer.results.push_back(std::move(answered));
   }
