@@ -221,6 +221,14 @@ TEST(CalcUnbuildable, IsAnAnswerWithAWarningAndStatusOne) {
       {"voltmeter-multiplier meter=50 volts=0.05 full-scale=1m", "multiplier: 0 ohm",
        "multiplier is zero: the meter alone drops the voltage wanted at full scale",
        "multiplier", "zero"},
+      {"t-pad input=600 output=150 attenuation=11.44", "series-out: 0.00 ohm",
+       "series-out is zero: the attenuation is the least that matches these impedances: give a "
+       "little more",
+       "series-out", "zero"},
+      {"t-pad input=600 output=600 attenuation=200", "shunt: 0.00 ohm",
+       "shunt is zero: the attenuation is so large that this arm rounds to 0", "shunt", "zero"},
+      {"pi-pad input=600 output=600 attenuation=0.0001", "series: 0.00 ohm",
+       "series is zero: the attenuation is so small that this arm rounds to 0", "series", "zero"},
       {"ammeter-shunt meter=50 full-scale=1m range=1m", "shunt: undefined",
        "shunt is undefined: a shunt needs a range above the meter's full scale and a meter "
        "resistance above 0",

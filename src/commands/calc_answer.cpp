@@ -43,14 +43,12 @@ std::optional<Unbuildable> UnbuildableOf(const AnsweredResult& answered) {
   const Result& result = *answered.result;
   if (result.unbuildable.empty() || answered.text_value) return std::nullopt;
   if (answered.si_value && *answered.si_value > 0) return std::nullopt;
-  const std::string_view problem = !answered.si_value        ? "undefined"
-                                   : *answered.si_value < 0 ? "negative"
-                                                            : "zero";
-  const bool negative = problem == "negative";
+  if (answered.si_value && *answered.si_value < 0) {
+    return Unbuildable{result.name, "negative", result.unbuildable};
+  }
   const std::string_view reason =
-      negative || result.unbuildable_at_zero.empty() ? result.unbuildable
-                                                     : result.unbuildable_at_zero;
-  return Unbuildable{result.name, problem, reason};
+      result.unbuildable_at_zero.empty() ? result.unbuildable : result.unbuildable_at_zero;
+  return Unbuildable{result.name, answered.si_value ? "zero" : "undefined", reason};
 }
 
 }  // namespace
@@ -64,11 +62,9 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
     if (c.words) {
       answered.shown = c.words->text;
       if (c.words->is_value) answered.text_value = c.words->text;
-    } else if (!std::isfinite(c.screen_value)) {
-      // "undefined", as ShownText writes it.
-    } else if (c.engineering) {
+    } else if (std::isfinite(c.screen_value) && c.engineering) {
       WriteInEngineeringForm(answered, c.screen_value, utf8);
-    } else {
+    } else if (std::isfinite(c.screen_value)) {
       answered.si_value = TimesPowerOfTen(AsHeld(c.screen_value), answered.result->shown_scale);
       answered.unit = answered.result->shown_unit;
     }
@@ -77,7 +73,9 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
         answered.nearest.push_back(NearestStandardValue(series, *answered.si_value));
       }
     }
-    if (const auto unbuildable = UnbuildableOf(answered)) answer.unbuildable.push_back(*unbuildable);
+    if (const auto unbuildable = UnbuildableOf(answered)) {
+      answer.unbuildable.push_back(*unbuildable);
+    }
     answer.results.push_back(std::move(answered));
   }
   return answer;

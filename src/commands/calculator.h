@@ -15,13 +15,15 @@
 //     enum class ZenerIn { vin_min, vin_max, load_min, load_max, zener };
 //     constexpr auto kZenerParameters = Parameters<ZenerIn>({
 //         {ZenerIn::vin_min, {"vin-min", "V", "the lowest input voltage"}}, ...});
-//   and likewise ResultsOf<ZenerOut>({...}) for the results.
+//   and likewise ResultsOf<ZenerOut>({...}) for the results; a designed
+//   part's row ends with why a value at or below zero cannot be built.
 //   A row out of order, or one left out before the last, stops the
 //   compile; reading an enumerator past the table throws std::logic_error,
 //   which the calculator declaration test meets on every calculator.
 // - Its calculation reads given values by enumerator and returns results
 //   by enumerator: Results<ZenerOut> F(const Given<ZenerIn>& in), with
-//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}; a
+//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}, or
+//   Unmasked(id, value) for a result no screen shows (engineering form); a
 //   module's own enumeration may name the results (OhmsLawQuantity). A name
 //   the calculator does not declare does not compile, nor does a
 //   parameter or result of another calculator.

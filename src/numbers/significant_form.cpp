@@ -67,7 +67,8 @@ EngineeringForm InEngineeringForm(double value, bool utf8) {
   // 999.96 rounds up to 1000.0: the next prefix writes it as 1.000.
   if (std::fabs(std::stod(number)) >= 1000 && index + 1 < static_cast<int>(kPrefixes.size())) {
     ++index;
-    number = Printed("%.*f", kSignificantDigits - 1, value / std::pow(10.0, kPrefixes[index].power));
+    const double mantissa = value / std::pow(10.0, kPrefixes[index].power);
+    number = Printed("%.*f", kSignificantDigits - 1, mantissa);
   }
   const Prefix& prefix = kPrefixes[index];
   return {number, std::string(utf8 ? prefix.utf8 : prefix.ascii)};
