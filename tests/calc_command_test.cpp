@@ -268,6 +268,14 @@ TEST(CalcUnbuildable, WarnsOfEveryResultOnItsOwnLine) {
             "load current above 0\n");
 }
 
+TEST(CalcUnbuildable, TheHelpNamesEachExitStatus) {
+  const ProgramOutput help = Calc("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.text.find("Exit status: 0 an answer; 1 an answer that is no buildable design; 2"),
+            std::string::npos)
+      << help.text;
+}
+
 // A design that parts can build says nothing on standard error.
 TEST(CalcUnbuildable, ABuildableDesignIsStatusZeroWithoutWarnings) {
   const ScratchFolder folder;

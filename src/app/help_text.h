@@ -91,9 +91,11 @@ Results no screen shows (a 555 from given parts) are in engineering form:
 four significant digits and an SI prefix (high: 1.386 us).
 A design no part can build (a designed resistance at or below zero, or
 undefined) is still answered, with one line on standard error per such result
-saying why, a "warnings" array with --json, and status 1. An entry the screen
-would refuse, or a parameter that is missing, unknown or unreadable, is one
-line on standard error and status 2.
+saying why and a "warnings" array with --json. An entry the screen would
+refuse, or a parameter that is missing, unknown or unreadable, is one line on
+standard error.
+Exit status: 0 an answer; 1 an answer that is no buildable design; 2 refused,
+a usage error or an input/output error.
 )";
 
 inline constexpr const char* kTableHelpText =
