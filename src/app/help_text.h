@@ -89,8 +89,15 @@ of a resistor, or one JSON object with --json. --list names every calculator
 with its parameters (name, unit, meaning) and its results.
 Values are in SI units, with an optional prefix and unit: 4k7, 0R47, 100n,
 2.2u, 1e-6, 10V; 1,000 is refused. Example: voltarix calc ohms volts=12 amps=2
-An entry the screen would refuse, or a parameter that is missing, unknown or
-unreadable, is one line on standard error and status 2.
+Results no screen shows (a 555 from given parts) are in engineering form:
+four significant digits and an SI prefix (high: 1.386 us).
+A design no part can build (a designed resistance at or below zero, or
+undefined) is still answered, with one line on standard error per such result
+saying why and a "warnings" array with --json. An entry the screen would
+refuse, or a parameter that is missing, unknown or unreadable, is one line on
+standard error.
+Exit status: 0 an answer; 1 an answer that is no buildable design; 2 refused,
+a usage error or an input/output error.
 )";
 
 inline constexpr const char* kTableHelpText =
@@ -105,8 +112,8 @@ inline constexpr const char* kDrawHelpText =
        voltarix draw --list
 Writes a diagram as the 640 x 480 PNG a headless run writes of it. The 555
 and pad diagrams take their calculator's PARAM=VALUE (see voltarix calc
---list) and show what it computes. --list names the diagrams. An error is
-status 2.
+--list) and show what it computes; given parts are labelled with four
+significant digits. --list names the diagrams. An error is status 2.
 )";
 
 }  // namespace vlx

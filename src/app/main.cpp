@@ -53,17 +53,21 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 // Runs a subcommand: its help when asked for anywhere in its arguments, its
-// output on success, else its one error line.
+// output with any warnings after it, else its one error line.
 int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") return PrintText(subcommand.help);
   }
   const vlx::CommandResult result = subcommand.run(args);
-  if (result.status != 0) {
+  if (result.status == vlx::kCommandFailure) {
     std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
     return result.status;
   }
-  return PrintText(result.out);
+  const int printed = PrintText(result.out);
+  for (const std::string& warning : result.warnings) {
+    std::cerr << "voltarix: " << vlx::PrintableText(warning) << '\n';
+  }
+  return printed != 0 ? printed : result.status;
 }
 
 }  // namespace

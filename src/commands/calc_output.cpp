@@ -59,15 +59,21 @@ std::string ParameterLine(const Parameter& p, std::size_t name_width) {
          std::string(p.meaning) + (p.repeated ? " (repeatable)" : "") + "\n";
 }
 
+Json Warnings(const std::vector<Unbuildable>& unbuildable) {
+  Json warnings = Json::array();
+  for (const Unbuildable& u : unbuildable) {
+    warnings.push_back({{"result", u.result}, {"problem", u.problem}, {"reason", u.reason}});
+  }
+  return warnings;
+}
+
 }  // namespace
 
 std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
   for (const AnsweredResult& r : answer.results) {
     text += std::string(r.result->name) + ": " + r.shown;
-    if (r.si_value && !r.result->shown_unit.empty()) {
-      text += " " + std::string(r.result->shown_unit);
-    }
+    if (r.si_value && !r.unit.empty()) text += " " + r.unit;
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
@@ -80,11 +86,13 @@ std::string AnswerJson(const CalcAnswer& answer) {
     const std::string name(parameter->name);
     inputs[name] = parameter->repeated ? Json(values) : Json(values.front());
   }
-  Json results = Json::object(), shown = Json::object(), nearest = Json::object();
+  Json results = Json::object(), shown = Json::object(), units = Json::object();
+  Json nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {
     const std::string name(r.result->name);
     results[name] = r.text_value ? Json(*r.text_value) : NumberOrNull(r.si_value);
     shown[name] = r.shown;
+    units[name] = r.si_value ? r.unit : "";
     if (!r.result->resistor) continue;
     Json series = Json();
     for (std::size_t i = 0; i < r.nearest.size(); ++i) {
@@ -96,7 +104,9 @@ std::string AnswerJson(const CalcAnswer& answer) {
                {"inputs", inputs},
                {"results", results},
                {"shown", shown},
-               {"nearest", nearest}};
+               {"units", units},
+               {"nearest", nearest},
+               {"warnings", Warnings(answer.unbuildable)}};
   return json.dump(2) + "\n";
 }
 

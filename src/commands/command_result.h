@@ -1,18 +1,23 @@
 // What a one-shot shell command gives back: the text for standard output
-// (written only on success), the one line for standard error, the status.
+// (written unless the command failed), the one line for standard error, the
+// status, and the warnings that go with an answer that is no buildable design.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vlx {
 
-// Status 2 for anything a command could not do, as for a bad option.
+// Status 1 for an answer whose designed parts no part can be; 2 for
+// anything a command could not do, as for a bad option.
+inline constexpr int kCommandUnbuildable = 1;
 inline constexpr int kCommandFailure = 2;
 
 struct CommandResult {
   int status = 0;
   std::string out;
   std::string error;  // without the "voltarix: " lead and the line end
+  std::vector<std::string> warnings = {};  // lines for standard error after out, likewise
 
   static CommandResult Failure(std::string message) {
     return {kCommandFailure, {}, std::move(message)};
