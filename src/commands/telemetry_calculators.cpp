@@ -28,19 +28,24 @@ constexpr std::array<SignalUnit, kSignalTypes.size()> kSignalUnits = {
 enum class TelemetryIn { max, signal, reading };
 enum class TelemetryOut { signal, reading };
 
+// The unit of one signal type, as a constant of its own, so that the
+// declarations below read it in a constant expression on every compiler.
+template <std::size_t type>
+constexpr SignalUnit kSignalUnit = kSignalUnits[type];
+
 template <std::size_t type>
 constexpr auto kTelemetryParameters = Parameters<TelemetryIn>({
     {TelemetryIn::max, {"max", "", "the meter's maximum scale, in its own units"}},
     {TelemetryIn::signal,
-     {"signal", kSignalUnits[type].unit, "the signal, to find the meter reading"}},
+     {"signal", kSignalUnit<type>.unit, "the signal, to find the meter reading"}},
     {TelemetryIn::reading, {"reading", "", "the meter reading, to find the signal"}},
 });
 
 template <std::size_t type>
 constexpr auto kTelemetryResults = ResultsOf<TelemetryOut>({
     {TelemetryOut::signal,
-     {"signal", kSignalUnits[type].unit, kSignalUnits[type].shown_unit,
-      kSignalUnits[type].scale}},
+     {"signal", kSignalUnit<type>.unit, kSignalUnit<type>.shown_unit,
+      kSignalUnit<type>.scale}},
     {TelemetryOut::reading, {"reading", "", ""}},
 });
 
@@ -49,7 +54,7 @@ template <std::size_t type>
 Results<TelemetryOut> Telemetry(const Given<TelemetryIn>& in) {
   const SignalType& signal_type = kSignalTypes[type];
   const double max_scale = in.Get(TelemetryIn::max);
-  const double signal = GivenOrZero(in, TelemetryIn::signal, kSignalUnits[type].scale);
+  const double signal = GivenOrZero(in, TelemetryIn::signal, kSignalUnit<type>.scale);
   const double reading = GivenOrZero(in, TelemetryIn::reading);
   if (TelemetryValueKnown(signal) && TelemetryValueKnown(reading)) {
     Refuse("give only one of signal and reading");
