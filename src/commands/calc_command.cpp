@@ -8,11 +8,20 @@
 #include "commands/calc_output.h"
 #include "commands/calculator_arguments.h"
 #include "commands/calculators.h"
+#include "commands/command_options.h"
 
 namespace vlx {
 namespace {
 
+// The options calc takes; each is one entry here and is read below.
+constexpr OptionSpec kCalcOptions[] = {
+    {"help", false, 'h'},
+    {"json"},
+    {"list"},
+};
+
 struct CalcRequest {
+  bool help = false;
   bool json = false;
   bool list = false;
   std::optional<std::string> name;
@@ -22,20 +31,18 @@ struct CalcRequest {
 constexpr std::string_view kListHint = " (voltarix calc --list shows them)";
 
 std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string>& args) {
+  auto read = ReadOptions(kCalcOptions, args);
+  if (auto* problem = std::get_if<std::string>(&read)) return "calc: " + *problem;
+  const GivenOptions& options = std::get<GivenOptions>(read);
   CalcRequest request;
-  for (const std::string& arg : args) {
-    if (arg == "--json") {
-      request.json = true;
-    } else if (arg == "--list") {
-      request.list = true;
-    } else if (arg.starts_with("-")) {
-      return "calc: unknown option '" + arg + "'";
-    } else if (!request.name) {
-      request.name = arg;
-    } else {
-      request.assignments.push_back(arg);
-    }
+  request.help = options.Has("help");
+  request.json = options.Has("json");
+  request.list = options.Has("list");
+  if (!options.operands.empty()) {
+    request.name = options.operands.front();
+    request.assignments.assign(options.operands.begin() + 1, options.operands.end());
   }
+  if (request.help) return request;
   if (request.list && request.name) return "calc: --list takes no calculator name";
   if (!request.list && !request.name) {
     return "calc: a calculator name is needed" + std::string(kListHint);
@@ -67,8 +74,9 @@ CommandResult Calculate(const CalcRequest& request) {
 
 CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);
-  if (auto* error = std::get_if<std::string>(&request)) return CommandResult::Failure(*error);
+  if (auto* error = std::get_if<std::string>(&request)) return CommandResult::UsageError(*error);
   const CalcRequest& calc = std::get<CalcRequest>(request);
+  if (calc.help) return CommandResult::Help();
   if (calc.list) {
     return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
   }
