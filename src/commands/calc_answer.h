@@ -1,5 +1,6 @@
 // One calculation's answer: each result in SI units and as the screen
-// shows it, with the nearest standard values of every resistance.
+// shows it, with the nearest standard values of every resistance, and the
+// design built from standard parts when they are asked for.
 #pragma once
 
 #include <optional>
@@ -24,9 +25,22 @@ struct CalcAnswer {
   const Calculator* calculator;
   std::vector<std::pair<const Parameter*, std::vector<double>>> inputs;  // SI
   std::vector<AnsweredResult> results;
+  std::optional<BuiltCircuit> built = std::nullopt;
+};
+
+// The standard parts a design is to be built from.
+struct PartsWanted {
+  ESeries series;
+  std::optional<double> tolerance_percent;  // none: the series' own
+  double capacitor_tolerance_percent = 0;
 };
 
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed);
+
+// The calculator's design built from the parts; a refusal for a calculator
+// that designs no parts, or inputs that ask for no design.
+BuiltCircuit BuiltFrom(const Calculator& calculator, const Inputs& inputs,
+                       const PartsWanted& parts);
 
 }  // namespace vlx
