@@ -98,6 +98,14 @@ Solver Divider(double supply, double load) {
   };
 }
 
+// Each speaker on the tap takes the line's voltage squared over the tap.
+Solver SpeakerTap(double line, double speakers) {
+  return [=](const Parts& p) {
+    const double current = line / p[0];
+    return std::vector{line * current, speakers * line * current};
+  };
+}
+
 struct BuiltCase {
   std::string name;
   std::string calculator;
@@ -195,68 +203,32 @@ TEST_P(BuiltCircuitTest, TheTolerancesBoundsAreThoseOfTheWholeToleranceBox) {
 INSTANTIATE_TEST_SUITE_P(
     Calculators, BuiltCircuitTest,
     ::testing::Values(
-        BuiltCase{"AstableE12",
-                  "555-astable",
-                  {"frequency=1k", "duty=60", "c=100n"},
-                  ESeries::E12,
-                  0,
-                  Astable},
-        BuiltCase{"AstableE96CapacitorFivePercent",
-                  "555-astable",
-                  {"frequency=38k", "duty=75", "c=1n"},
-                  ESeries::E96,
-                  5,
-                  Astable},
-        BuiltCase{
-            "MonostableE6", "555-monostable", {"delay=1", "c=10u"}, ESeries::E6, 10, Monostable},
-        BuiltCase{"TeePadE24",
-                  "t-pad",
-                  {"input=600", "output=150", "attenuation=20"},
-                  ESeries::E24,
-                  0,
-                  TeePad(600, 150, 1)},
-        BuiltCase{"HPadE12",
-                  "h-pad",
-                  {"input=600", "output=600", "attenuation=6"},
-                  ESeries::E12,
-                  0,
-                  TeePad(600, 600, 2)},
-        BuiltCase{"PiPadE96",
-                  "pi-pad",
-                  {"input=50", "output=75", "attenuation=10"},
-                  ESeries::E96,
-                  0,
-                  PiPad(50, 75, 1)},
-        BuiltCase{"OPadE192",
-                  "o-pad",
-                  {"input=300", "output=75", "attenuation=32.5"},
-                  ESeries::E192,
-                  0,
-                  PiPad(300, 75, 2)},
-        BuiltCase{"ZenerE24",
-                  "zener",
+        BuiltCase{"AstableE12", "555-astable", {"frequency=1k", "duty=60", "c=100n"},
+                  ESeries::E12, 0, Astable},
+        BuiltCase{"AstableE96CapacitorFivePercent", "555-astable",
+                  {"frequency=38k", "duty=75", "c=1n"}, ESeries::E96, 5, Astable},
+        BuiltCase{"MonostableE6", "555-monostable", {"delay=1", "c=10u"}, ESeries::E6, 10,
+                  Monostable},
+        BuiltCase{"TeePadE24", "t-pad", {"input=600", "output=150", "attenuation=20"},
+                  ESeries::E24, 0, TeePad(600, 150, 1)},
+        BuiltCase{"HPadE12", "h-pad", {"input=600", "output=600", "attenuation=6"}, ESeries::E12,
+                  0, TeePad(600, 600, 2)},
+        BuiltCase{"PiPadE96", "pi-pad", {"input=50", "output=75", "attenuation=10"},
+                  ESeries::E96, 0, PiPad(50, 75, 1)},
+        BuiltCase{"OPadE192", "o-pad", {"input=300", "output=75", "attenuation=32.5"},
+                  ESeries::E192, 0, PiPad(300, 75, 2)},
+        BuiltCase{"ZenerE24", "zener",
                   {"vin-min=12", "vin-max=15", "load-min=10m", "load-max=100m", "zener=9.1"},
-                  ESeries::E24,
-                  0,
-                  Zener(12, 15, 0.01, 0.1, 9.1)},
-        BuiltCase{"ShuntE48",
-                  "ammeter-shunt",
-                  {"meter=50", "full-scale=1m", "range=1"},
-                  ESeries::E48,
-                  0,
-                  Shunt(50, 0.001)},
-        BuiltCase{"MultiplierE12",
-                  "voltmeter-multiplier",
-                  {"meter=50", "volts=10", "full-scale=1m"},
-                  ESeries::E12,
-                  0,
+                  ESeries::E24, 0, Zener(12, 15, 0.01, 0.1, 9.1)},
+        BuiltCase{"ShuntE48", "ammeter-shunt", {"meter=50", "full-scale=1m", "range=1"},
+                  ESeries::E48, 0, Shunt(50, 0.001)},
+        BuiltCase{"MultiplierE12", "voltmeter-multiplier",
+                  {"meter=50", "volts=10", "full-scale=1m"}, ESeries::E12, 0,
                   Multiplier(50, 0.001)},
-        BuiltCase{"DividerE6",
-                  "voltage-divider",
-                  {"supply=12", "tap=5", "load=0.1"},
-                  ESeries::E6,
-                  0,
-                  Divider(12, 0.1)}),
+        BuiltCase{"DividerE6", "voltage-divider", {"supply=12", "tap=5", "load=0.1"}, ESeries::E6,
+                  0, Divider(12, 0.1)},
+        BuiltCase{"SpeakerTapE12", "speaker-tap-ohms", {"line=70", "power=100", "speakers=3"},
+                  ESeries::E12, 0, SpeakerTap(70, 3)}),
     [](const auto& info) { return info.param.name; });
 
 // The issue's own example: 2.7k and 5.6k with 100n.

@@ -10,22 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "program_runner.h"
+#include "calc_runs.h"
 
 namespace vlx::testing {
 namespace {
-
-// Standard output alone, with the status.
-ProgramOutput Calc(const std::string& args) {
-  const ScratchFolder folder;
-  return RunProgram(folder, "calc " + args + " 2>/dev/null");
-}
-
-nlohmann::json CalcJson(const std::string& args) {
-  const ProgramOutput out = Calc(args + " --json");
-  EXPECT_EQ(out.status, 0) << args;
-  return nlohmann::json::parse(out.text);
-}
 
 TEST(CalcText, OneLinePerResultWithTheNearestStandardValuesOfAResistance) {
   const ProgramOutput out = Calc("ohms volts=12 amps=2");
@@ -187,26 +175,11 @@ TEST(CalcOptions, AreReadTheGnuWay) {
   EXPECT_TRUE(Calc("--he").text.starts_with("Usage: voltarix calc NAME")) << Calc("--he").text;
 }
 
-struct ErrorCase {
-  std::string name;
-  std::string args;
-  std::string line;  // on standard error
-  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.args; }
-};
+using ErrorCase = CalcErrorCase;
 
 class CalcErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(CalcErrorTest, IsOneLineOnStandardErrorAndStatusTwo) {
-  const ScratchFolder folder;
-  const ProgramOutput out = RunProgram(folder, "calc " + GetParam().args + " 2>/dev/null");
-  EXPECT_EQ(out.status, 2);
-  EXPECT_EQ(out.text, "") << "standard output";
-  const ProgramOutput error = RunProgram(folder, "calc " + GetParam().args + " 2>&1 >/dev/null");
-  EXPECT_EQ(error.text, "voltarix: " + GetParam().line + "\n");
-}
-
-// The line that follows a mistake in how the command is called.
-const std::string kTry = "\nTry 'voltarix calc --help' for more information.";
+TEST_P(CalcErrorTest, IsOneLineOnStandardErrorAndStatusTwo) { ExpectCalcError(GetParam()); }
 
 const std::string kSixteenResistors =
     "r=1 r=2 r=3 r=4 r=5 r=6 r=7 r=8 r=9 r=10 r=11 r=12 r=13 r=14 r=15 r=16";

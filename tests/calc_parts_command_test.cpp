@@ -6,21 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "program_runner.h"
+#include "calc_runs.h"
 
 namespace vlx::testing {
 namespace {
-
-ProgramOutput Calc(const std::string& args) {
-  const ScratchFolder folder;
-  return RunProgram(folder, "calc " + args + " 2>/dev/null");
-}
-
-nlohmann::json CalcJson(const std::string& args) {
-  const ProgramOutput out = Calc(args + " --json");
-  EXPECT_EQ(out.status, 0) << args;
-  return nlohmann::json::parse(out.text);
-}
 
 TEST(CalcSeries, TextGivesThePartsAndWhatTheyDo) {
   const ProgramOutput out = Calc("555-astable frequency=1k duty=60 c=100n --series E12");
@@ -98,25 +87,12 @@ TEST(CalcCombination, JsonGivesEachKindsArrangementPartsValueAndError) {
   }
 }
 
-struct ErrorCase {
-  std::string name;
-  std::string args;
-  std::string line;  // on standard error
-  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.args; }
-};
+using ErrorCase = CalcErrorCase;
 
 class CalcPartsErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(CalcPartsErrorTest, IsOneLineOnStandardErrorAndStatusTwo) {
-  const ScratchFolder folder;
-  const ProgramOutput out = RunProgram(folder, "calc " + GetParam().args + " 2>/dev/null");
-  EXPECT_EQ(out.status, 2);
-  EXPECT_EQ(out.text, "") << "standard output";
-  const ProgramOutput error = RunProgram(folder, "calc " + GetParam().args + " 2>&1 >/dev/null");
-  EXPECT_EQ(error.text, "voltarix: " + GetParam().line + "\n");
-}
+TEST_P(CalcPartsErrorTest, IsOneLineOnStandardErrorAndStatusTwo) { ExpectCalcError(GetParam()); }
 
-const std::string kTry = "\nTry 'voltarix calc --help' for more information.";
 const std::string kDivider = "voltage-divider supply=12 tap=5 load=0.1 ";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "calc 555-astable: --series: these parameters ask for no design, the parts "
                   "are given"},
         ErrorCase{"CombinationOfNothing", "resistor-combination target=0 series=E12",
-                  "calc resistor-combination: target must be above 0"},
+                  "calc resistor-combination: target must be from 1m to 1e12 ohm"},
+        ErrorCase{"CombinationBeyondParts", "resistor-combination target=1e300 series=E12",
+                  "calc resistor-combination: target must be from 1m to 1e12 ohm"},
         ErrorCase{"CombinationSeriesUnknown", "resistor-combination target=1k series=13",
                   "calc resistor-combination: series must be E6, E12, E24, E48, E96 or E192"},
         ErrorCase{"CombinationIncomplete", "resistor-combination target=1k",

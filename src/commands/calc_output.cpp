@@ -46,14 +46,9 @@ Json FiniteOrNull(double value) { return std::isfinite(value) ? Json(value) : Js
 std::string Engineering(double value, std::string_view unit) {
   if (!std::isfinite(value)) return "undefined";
   if (unit == "%" || unit == "dB") return Printf("%.2f", value) + " " + std::string(unit);
-  constexpr std::array<std::pair<double, const char*>, 8> kPrefixes = {{{1e9, "G"},
-                                                                        {1e6, "M"},
-                                                                        {1e3, "k"},
-                                                                        {1, ""},
-                                                                        {1e-3, "m"},
-                                                                        {1e-6, "u"},
-                                                                        {1e-9, "n"},
-                                                                        {1e-12, "p"}}};
+  constexpr std::array<std::pair<double, const char*>, 8> kPrefixes = {
+      {{1e9, "G"}, {1e6, "M"}, {1e3, "k"}, {1, ""}, {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"},
+       {1e-12, "p"}}};
   std::size_t chosen = 3;  // no prefix for 0
   if (value != 0) {
     chosen = kPrefixes.size() - 1;

@@ -22,15 +22,13 @@ constexpr std::array<Parameter, 2> kParameters = {{
 }};
 
 // Only what reading the arguments needs: the name and the parameters.
-constexpr Calculator kArguments{kCombinationCalculatorName,
-                                "",
-                                CalculatorMenu::Electronics,
-                                ' ',
-                                kParameters,
-                                {},
-                                nullptr,
-                                nullptr,
-                                nullptr};
+constexpr Calculator kArguments{kCombinationCalculatorName, "", CalculatorMenu::Electronics, ' ',
+                                kParameters, {}, nullptr, nullptr, nullptr};
+
+// Resistances people build from parts, from milliohm shunts to teraohm
+// meters; the parts searched lie three decades further either way.
+constexpr double kLeastTarget = 1e-3;
+constexpr double kGreatestTarget = 1e12;
 
 const std::string kLead = std::string("calc ") + std::string(kCombinationCalculatorName) + ": ";
 
@@ -45,8 +43,8 @@ CommandResult RunResistorCombination(const std::vector<std::string>& assignments
     return CommandResult::Failure(kLead + "target and series are needed");
   }
   const double target = inputs.Get(0);
-  if (!(target > 0) || !std::isfinite(target)) {
-    return CommandResult::Failure(kLead + "target must be above 0");
+  if (!(target >= kLeastTarget && target <= kGreatestTarget)) {
+    return CommandResult::Failure(kLead + "target must be from 1m to 1e12 ohm");
   }
   const auto named = std::ranges::find(kSeriesNames, inputs.Get(1), &Choice::value);
   if (named == kSeriesNames.end()) {

@@ -24,7 +24,8 @@ class Best {
   void Offer(std::span<const double> parts) {
     const double ohms = CombinedOhms(best_.arrangement, parts);
     const double error = std::fabs(ohms - target_);
-    if (!best_.parts.empty() && !(error < error_)) return;
+    // Parts at the ends of the double range can overflow; they are never the best.
+    if (!std::isfinite(error) || (!best_.parts.empty() && !(error < error_))) return;
     error_ = error;
     best_.parts.assign(parts.begin(), parts.end());
     best_.ohms = ohms;

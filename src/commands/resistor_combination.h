@@ -48,7 +48,8 @@ struct BestCombinations {
 std::vector<double> CombinationCandidates(ESeries series, double target_ohms);
 
 // The best of each kind, nearest the target by relative error; target_ohms
-// must be positive and finite.
+// must be positive, and far enough inside the double range that parts
+// three decades either side of it and their sums stay finite.
 BestCombinations FindCombinations(ESeries series, double target_ohms);
 
 }  // namespace vlx
