@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(SmallSeries, CombinationTest,
                                            TargetCase{"OddE6", ESeries::E6, 7777},
                                            TargetCase{"FractionE6", ESeries::E6, 0.123},
                                            TargetCase{"BetweenMembersE12", ESeries::E12, 123.4},
-                                           TargetCase{"MegohmsE6", ESeries::E6, 2.5e6}),
+                                           TargetCase{"MegohmsE6", ESeries::E6, 2.5e6},
+                                           TargetCase{"NearPiE6", ESeries::E6, 3.14159},
+                                           TargetCase{"BelowADecadeE6", ESeries::E6, 999},
+                                           TargetCase{"LeastTargetE6", ESeries::E6, 1e-3}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Combination, AMemberIsItsOwnBestSingleAndTwoEqualPartsHalveInParallel) {

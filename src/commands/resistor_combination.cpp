@@ -42,11 +42,19 @@ class Best {
   Combination best_;
 };
 
-// The candidates on either side of wanted: the best last part is one of
-// them, the result rising or falling with it.
+// Where the last part joins: in series its least value comes nearest a
+// target the others already pass, in parallel its greatest.
+enum class Joined { InSeries, InParallel };
+
+// The candidates on either side of wanted: the result rises with the last
+// part, so the best last part is one of them. Where no part reaches the
+// target (wanted is not a positive number), the best is at one end.
 template <typename F>
-void OfferNeighbours(std::span<const double> candidates, double wanted, F offer) {
-  if (!(wanted > 0) || !std::isfinite(wanted)) return;
+void OfferNeighbours(std::span<const double> candidates, double wanted, Joined joined, F offer) {
+  if (!(wanted > 0) || !std::isfinite(wanted)) {
+    offer(joined == Joined::InSeries ? candidates.front() : candidates.back());
+    return;
+  }
   const auto above = std::lower_bound(candidates.begin(), candidates.end(), wanted);
   if (above != candidates.end()) offer(*above);
   if (above != candidates.begin()) offer(*(above - 1));
@@ -64,16 +72,14 @@ Combination BestThree(std::span<const double> c, double target) {
   for (std::size_t i = 0; i < c.size(); ++i) {
     for (std::size_t j = i; j < c.size(); ++j) {
       const double a = c[i], b = c[j];
-      OfferNeighbours(c, target - a - b, [&](double x) { series.Offer(std::array{a, b, x}); });
-      OfferNeighbours(c, ParallelComplement(target, Parallel(a, b)), [&](double x) {
-        parallel.Offer(std::array{a, b, x});
-      });
-      OfferNeighbours(c, SeriesComplement(target, Parallel(a, b)), [&](double x) {
-        parallel_then_series.Offer(std::array{a, b, x});
-      });
-      OfferNeighbours(c, ParallelComplement(target, a + b), [&](double x) {
-        series_then_parallel.Offer(std::array{a, b, x});
-      });
+      OfferNeighbours(c, SeriesComplement(target, a + b), Joined::InSeries,
+                      [&](double x) { series.Offer(std::array{a, b, x}); });
+      OfferNeighbours(c, ParallelComplement(target, Parallel(a, b)), Joined::InParallel,
+                      [&](double x) { parallel.Offer(std::array{a, b, x}); });
+      OfferNeighbours(c, SeriesComplement(target, Parallel(a, b)), Joined::InSeries,
+                      [&](double x) { parallel_then_series.Offer(std::array{a, b, x}); });
+      OfferNeighbours(c, ParallelComplement(target, a + b), Joined::InParallel,
+                      [&](double x) { series_then_parallel.Offer(std::array{a, b, x}); });
     }
   }
   const Best* winner = &best[0];
@@ -143,10 +149,10 @@ BestCombinations FindCombinations(ESeries series, double target_ohms) {
   Best pair_in_parallel(Arrangement::Parallel, target_ohms);
   for (const double a : c) {
     single.Offer(std::array{a});
-    OfferNeighbours(c, SeriesComplement(target_ohms, a), [&](double b) {
+    OfferNeighbours(c, SeriesComplement(target_ohms, a), Joined::InSeries, [&](double b) {
       pair_in_series.Offer(std::array{std::max(a, b), std::min(a, b)});
     });
-    OfferNeighbours(c, ParallelComplement(target_ohms, a), [&](double b) {
+    OfferNeighbours(c, ParallelComplement(target_ohms, a), Joined::InParallel, [&](double b) {
       pair_in_parallel.Offer(std::array{std::min(a, b), std::max(a, b)});
     });
   }
