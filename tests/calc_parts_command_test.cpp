@@ -18,10 +18,10 @@ TEST(CalcSeries, TextGivesThePartsAndWhatTheyDo) {
             "ra: 2.8900 kohm  nearest E12 2.7k -6.57%, E24 3k +3.81%, E96 2.87k -0.69%\n"
             "rb: 5.7700 kohm  nearest E12 5.6k -2.95%, E24 5.6k -2.95%, E96 5.76k -0.17%\n"
             "built from E12 parts, resistors 10 %, capacitors 0 %:\n"
-            "  ra: 2.7 kohm (designed 2.89 kohm)\n"
-            "  rb: 5.6 kohm (designed 5.77 kohm)\n"
-            "  c: 100 nF (given)\n"
-            "  frequency: 1.038 kHz, +3.79 % from 1 kHz; 943.6 Hz to 1.153 kHz over the "
+            "  ra: 2.700 kohm (designed 2.890 kohm)\n"
+            "  rb: 5.600 kohm (designed 5.770 kohm)\n"
+            "  c: 100.0 nF (given)\n"
+            "  frequency: 1.038 kHz, +3.79 % from 1.000 kHz; 943.6 Hz to 1.153 kHz over the "
             "tolerances\n"
             "  duty: 59.71 %, -0.48 % from 60.00 %; 58.24 % to 61.38 % over the tolerances\n");
 }
@@ -32,13 +32,13 @@ TEST(CalcSeries, AToleranceOfZeroGivesNoRangeAndAnUnbuildablePartNoValue) {
                 .text,
             "multiplier: 9950 ohm  nearest E12 10k +0.50%, E24 10k +0.50%, E96 10k +0.50%\n"
             "built from E24 parts, resistors 0 %, capacitors 0 %:\n"
-            "  multiplier: 10 kohm (designed 9.95 kohm)\n"
-            "  volts: 10.05 V, +0.50 % from 10 V\n");
+            "  multiplier: 10.00 kohm (designed 9.950 kohm)\n"
+            "  volts: 10.05 V, +0.50 % from 10.00 V\n");
   const std::string unbuildable =
       Calc("voltage-divider supply=5 tap=12 load=0.1 --series E12").text;
   EXPECT_NE(unbuildable.find("  r1: -63.64 ohm (designed -63.64 ohm)\n"), std::string::npos)
       << unbuildable;
-  EXPECT_NE(unbuildable.find("  tap: undefined from 12 V\n"), std::string::npos) << unbuildable;
+  EXPECT_NE(unbuildable.find("  tap: undefined from 12.00 V\n"), std::string::npos) << unbuildable;
 }
 
 TEST(CalcSeries, JsonHoldsThePartsAndTheAchievedValues) {
@@ -67,10 +67,10 @@ TEST(CalcCombination, TextGivesEachKindWithItsParts) {
   const ProgramOutput out = Calc("resistor-combination target=4k3 series=E12");
   EXPECT_EQ(out.status, 0);
   EXPECT_EQ(out.text,
-            "single: 3.9k = 3.9 kohm -9.30%\n"
-            "series: 3.3k + 1k = 4.3 kohm +0.00%\n"
+            "single: 3.9k = 3.900 kohm -9.30%\n"
+            "series: 3.3k + 1k = 4.300 kohm +0.00%\n"
             "parallel: 4.7k || 47k = 4.273 kohm -0.63%\n"
-            "three: 10 + 390 + 3.9k = 4.3 kohm +0.00%\n");
+            "three: 10 + 390 + 3.9k = 4.300 kohm +0.00%\n");
   EXPECT_EQ(Calc("resistor-combination target=4300 series=12").text, out.text);
 }
 

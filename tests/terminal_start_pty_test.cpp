@@ -13,6 +13,7 @@
 #include "scoped_character_type.h"
 #include "scoped_variable.h"
 #include "terminal_frames.h"
+#include "utf8_locale.h"
 
 namespace vlx {
 namespace {
@@ -24,6 +25,10 @@ constexpr std::string_view kSixelStart = "\x1bP9;1;0q";
 
 class StartPtyTest : public ::testing::Test {
  protected:
+  // Braille cells need a UTF-8 terminal, whatever locale the tests run in.
+  void SetUp() override {
+    if (!ScopedUtf8Locale::Exists()) GTEST_SKIP() << "this machine has no C.UTF-8 locale";
+  }
   // Opens the front end as the program does, on the silent pseudo-terminal.
   void Open(TerminalGraphics graphics = TerminalGraphics::kAuto) {
     ASSERT_TRUE(pty_.ok());
@@ -54,6 +59,7 @@ class StartPtyTest : public ::testing::Test {
   ScopedVariable tmux_{"TMUX", nullptr};
   ScopedVariable sty_{"STY", nullptr};
   ScopedVariable term_{"TERM", "xterm-256color"};
+  ScopedUtf8Locale utf8_;
   PtyHarness pty_{25, 80};
   PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 1);
   std::unique_ptr<TerminalFrontEnd> front_end_;

@@ -59,8 +59,10 @@ usually R again, M the topic's menu, Esc the other menu. While typing a
 value, Backspace takes back a character, Enter ends it, Esc leaves the topic.
 On a diagram any key returns.
 
-Colour file: VLXCOLOR.DAT in the working directory keeps the colours; item S
-of the ELECTRONICS MENU chooses one of four presets and writes it.
+Colour file: VLXCOLOR.DAT keeps the colours: the working directory's when it
+has one, else ~/.config/voltarix/VLXCOLOR.DAT ($XDG_CONFIG_HOME/voltarix);
+headless runs use the working directory only. Item S of the ELECTRONICS MENU
+chooses one of four presets and writes it.
 
 Environment:
   TERM                  the terminal type, looked up in terminfo
@@ -94,8 +96,15 @@ circuit then does, with its deviation from what was asked and its range over
 the parts' tolerances (--tolerance, default the series' own: E12 10 %;
 --c-tolerance for the capacitors, default 0). resistor-combination gives the
 best single part, pair in series, pair in parallel and three for a target.
-An entry the screen would refuse, or a parameter that is missing, unknown or
-unreadable, is one line on standard error and status 2.
+Results no screen shows (a 555 from given parts) are in engineering form:
+four significant digits and an SI prefix (high: 1.386 us).
+A design no part can build (a designed resistance at or below zero, or
+undefined) is still answered, with one line on standard error per such result
+saying why and a "warnings" array with --json. An entry the screen would
+refuse, or a parameter that is missing, unknown or unreadable, is one line on
+standard error.
+Exit status: 0 an answer; 1 an answer that is no buildable design; 2 refused,
+a usage error or an input/output error.
 )";
 
 inline constexpr const char* kTableHelpText =
@@ -110,8 +119,8 @@ inline constexpr const char* kDrawHelpText =
        voltarix draw --list
 Writes a diagram as the 640 x 480 PNG a headless run writes of it. The 555
 and pad diagrams take their calculator's PARAM=VALUE (see voltarix calc
---list) and show what it computes. --list names the diagrams. An error is
-status 2.
+--list) and show what it computes; given parts are labelled with four
+significant digits. --list names the diagrams. An error is status 2.
 )";
 
 }  // namespace vlx

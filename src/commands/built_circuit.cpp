@@ -7,14 +7,13 @@
 namespace vlx {
 namespace {
 
-bool Buyable(const CircuitPart& part) { return std::isfinite(part.value) && part.value > 0; }
-
 BuiltPart Bought(const CircuitPart& part, ESeries series, const Tolerances& tolerances) {
   if (part.kind == PartKind::GivenCapacitor) {
     return {part.name, part.kind, part.value, part.value, tolerances.capacitor_percent};
   }
-  const double value = Buyable(part) ? NearestStandardValue(series, part.value).ohms : part.value;
-  return {part.name, part.kind, part.value, value, tolerances.resistor_percent};
+  const auto nearest = NearestStandardValue(series, part.value);
+  return {part.name, part.kind, part.value, nearest ? nearest->ohms : part.value,
+          tolerances.resistor_percent, nearest.has_value()};
 }
 
 // A design with a part no one can buy gives nothing to build.
@@ -39,7 +38,9 @@ BuiltCircuit Build(const DesignedCircuit& design, ESeries series, const Toleranc
     nominal.push_back(built.parts.back().value);
     if (built.parts.back().tolerance_percent > 0) varied.push_back(nominal.size() - 1);
   }
-  if (!std::ranges::all_of(design.parts, Buyable)) return Unbuilt(std::move(built), design);
+  if (!std::ranges::all_of(built.parts, &BuiltPart::bought)) {
+    return Unbuilt(std::move(built), design);
+  }
   const std::vector<double> achieved = design.behaviour(nominal);
   for (std::size_t i = 0; i < design.aims.size(); ++i) {
     built.achieved.push_back({design.aims[i], achieved[i],

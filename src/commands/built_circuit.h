@@ -51,6 +51,7 @@ struct BuiltPart {
   double designed;
   double value;  // the series member, or the given value
   double tolerance_percent;
+  bool bought = true;  // false for a resistor no series member stands for
 };
 
 struct Achieved {

@@ -1,5 +1,9 @@
 #include "commands/calc_command.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -93,6 +97,27 @@ std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string
   return request;
 }
 
+// Whether the caller's locale writes UTF-8, as for the "µ" of a prefix;
+// the program's own locale is left as it was.
+bool LocaleWritesUtf8() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
+                    std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, saved.c_str());
+  return utf8;
+}
+
+// The answer, with status 1 and a line for each designed part no part can be.
+CommandResult Answered(const CalcAnswer& answer, bool json, const std::string& lead) {
+  CommandResult result{0, json ? AnswerJson(answer) : AnswerText(answer), {}};
+  for (const Unbuildable& unbuildable : answer.unbuildable) {
+    result.status = kCommandUnbuildable;
+    result.warnings.push_back(lead + UnbuildableLine(unbuildable));
+  }
+  return result;
+}
+
 CommandResult Calculate(const CalcRequest& request) {
   if (*request.name == kCombinationCalculatorName) {
     if (request.parts) {
@@ -112,9 +137,9 @@ CommandResult Calculate(const CalcRequest& request) {
   }
   try {
     const std::vector<Computed> computed = calculator->calculate(inputs);
-    CalcAnswer answer = Answer(*calculator, inputs, computed);
+    CalcAnswer answer = Answer(*calculator, inputs, computed, LocaleWritesUtf8());
     if (request.parts) answer.built = BuiltFrom(*calculator, inputs, *request.parts);
-    return {0, request.json ? AnswerJson(answer) : AnswerText(answer), {}};
+    return Answered(answer, request.json, lead);
   } catch (const Refusal& refusal) {
     return CommandResult::Failure(lead + refusal.message);
   }

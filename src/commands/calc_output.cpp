@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "numbers/significant_form.h"
+
 namespace vlx {
 namespace {
 
@@ -18,21 +20,29 @@ std::string Printf(const char* format, double value) {
 }
 
 // Ohms the way resistors are marked: three significant digits and a prefix,
-// such as 2.7k, 330, 4.75M.
+// such as 2.7k, 330, 4.75M. Past the prefixes a value is written with an
+// exponent alone (4.7e+298), never with both.
 std::string ResistorMarking(double ohms) {
   constexpr std::array<std::pair<double, const char*>, 3> kMultiples = {
       {{1e9, "G"}, {1e6, "M"}, {1e3, "k"}}};
+  if (ohms >= 1e12) return Printf("%.3g", ohms);
   for (const auto& [multiple, prefix] : kMultiples) {
     if (ohms >= multiple) return Printf("%.3g", ohms / multiple) + prefix;
   }
   return Printf("%.3g", ohms);
 }
 
+// An error in percent to two decimals; one that rounds to nothing is
+// +0.00%, whatever side of the value its last bit lies.
+std::string ErrorText(double percent) {
+  return Printf("%+.2f%%", std::fabs(percent) < 0.005 ? 0.0 : percent);
+}
+
 std::string NearestText(const std::vector<StandardValue>& nearest) {
   std::string text;
   for (std::size_t i = 0; i < nearest.size(); ++i) {
     text += (i == 0 ? "  nearest " : ", ") + std::string(SeriesName(kESeries[i])) + " " +
-            ResistorMarking(nearest[i].ohms) + " " + Printf("%+.2f%%", nearest[i].error_percent);
+            ResistorMarking(nearest[i].ohms) + " " + ErrorText(nearest[i].error_percent);
   }
   return text;
 }
@@ -40,29 +50,13 @@ std::string NearestText(const std::vector<StandardValue>& nearest) {
 Json NumberOrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(); }
 Json FiniteOrNull(double value) { return std::isfinite(value) ? Json(value) : Json(); }
 
-// A value with four significant digits and the SI prefix that keeps it
-// between 1 and 1000: 1.038 kHz, 100 nF; percentages and decibels as
-// hundredths.
+// A value of a built circuit in engineering form, 1.038 kHz, 100.0 nF;
+// percentages and decibels as hundredths.
 std::string Engineering(double value, std::string_view unit) {
   if (!std::isfinite(value)) return "undefined";
   if (unit == "%" || unit == "dB") return Printf("%.2f", value) + " " + std::string(unit);
-  constexpr std::array<std::pair<double, const char*>, 8> kPrefixes = {
-      {{1e9, "G"}, {1e6, "M"}, {1e3, "k"}, {1, ""}, {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"},
-       {1e-12, "p"}}};
-  std::size_t chosen = 3;  // no prefix for 0
-  if (value != 0) {
-    chosen = kPrefixes.size() - 1;
-    for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
-      if (std::fabs(value) >= kPrefixes[i].first) {
-        chosen = i;
-        break;
-      }
-    }
-    // 999.96 rounds up to the next prefix's 1.000.
-    if (chosen > 0 && std::fabs(value) / kPrefixes[chosen].first >= 999.95) --chosen;
-  }
-  return Printf("%.4g", value / kPrefixes[chosen].first) + " " + kPrefixes[chosen].second +
-         std::string(unit);
+  const EngineeringForm form = InEngineeringForm(value, false);
+  return form.number + " " + form.prefix + std::string(unit);
 }
 
 std::string_view PartUnit(PartKind kind) { return kind == PartKind::GivenCapacitor ? "F" : "ohm"; }
@@ -123,6 +117,14 @@ std::string Padded(std::string_view text, std::size_t width) {
 std::string ParameterLine(const Parameter& p, std::size_t name_width) {
   return "    " + Padded(p.name, name_width) + " " + Padded(p.unit.empty() ? "-" : p.unit, 4) + " " +
          std::string(p.meaning) + (p.repeated ? " (repeatable)" : "") + "\n";
+}
+
+Json Warnings(const std::vector<Unbuildable>& unbuildable) {
+  Json warnings = Json::array();
+  for (const Unbuildable& u : unbuildable) {
+    warnings.push_back({{"result", u.result}, {"problem", u.problem}, {"reason", u.reason}});
+  }
+  return warnings;
 }
 
 // The parts as joined: "3.9k + 390", "(10k || 10k) + 1k".
@@ -187,9 +189,7 @@ std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
   for (const AnsweredResult& r : answer.results) {
     text += std::string(r.result->name) + ": " + r.shown;
-    if (r.si_value && !r.result->shown_unit.empty()) {
-      text += " " + std::string(r.result->shown_unit);
-    }
+    if (r.si_value && !r.unit.empty()) text += " " + r.unit;
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
@@ -203,11 +203,13 @@ std::string AnswerJson(const CalcAnswer& answer) {
     const std::string name(parameter->name);
     inputs[name] = parameter->repeated ? Json(values) : Json(values.front());
   }
-  Json results = Json::object(), shown = Json::object(), nearest = Json::object();
+  Json results = Json::object(), shown = Json::object(), units = Json::object();
+  Json nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {
     const std::string name(r.result->name);
     results[name] = r.text_value ? Json(*r.text_value) : NumberOrNull(r.si_value);
     shown[name] = r.shown;
+    units[name] = r.si_value ? r.unit : "";
     if (!r.result->resistor) continue;
     Json series = Json();
     for (std::size_t i = 0; i < r.nearest.size(); ++i) {
@@ -219,7 +221,9 @@ std::string AnswerJson(const CalcAnswer& answer) {
                {"inputs", inputs},
                {"results", results},
                {"shown", shown},
-               {"nearest", nearest}};
+               {"units", units},
+               {"nearest", nearest},
+               {"warnings", Warnings(answer.unbuildable)}};
   if (answer.built) json["built"] = BuiltJson(*answer.built);
   return json.dump(2) + "\n";
 }

@@ -11,14 +11,16 @@
 namespace vlx {
 
 // One line per result: "name: value unit", the value as the screen shows
-// it; a resistance goes on with its nearest E12, E24 and E96 values and
-// their error in percent.
+// it (engineering form where no screen does); a resistance goes on with
+// its nearest E12, E24 and E96 values and their error in percent.
 std::string AnswerText(const CalcAnswer& answer);
-// {"calculator", "inputs", "results", "shown", "nearest"}.
+// {"calculator", "inputs", "results", "shown", "units", "nearest",
+// "warnings"}: results in SI units, shown in the units of "units", and one
+// {"result", "problem", "reason"} for each part no part can be.
 std::string AnswerJson(const CalcAnswer& answer);
 
 // The best parts for a target resistance, one line for each kind:
-// "series: 3.9k + 390 = 4.29 kohm -0.23%".
+// "series: 3.9k + 390 = 4.290 kohm -0.23%".
 std::string CombinationText(const BestCombinations& best);
 // {"calculator", "inputs", "results", "combinations"}: each kind's
 // arrangement, parts, value and error in percent.

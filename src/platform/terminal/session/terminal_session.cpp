@@ -104,6 +104,8 @@ std::unique_ptr<TerminalSession> TerminalSession::OpenOn(int fd, const char* ter
 }
 
 bool TerminalSession::Start(const char* term_type, std::string& error) {
+  // Held until the reset for the program's state is armed.
+  const SignalRelay::Hold hold;
   if (tcgetattr(fd_, &saved_modes_) != 0) {
     error = "cannot read the terminal's settings";
     return false;
@@ -172,19 +174,23 @@ void TerminalSession::Leave() {
 }
 
 // Leaves curses for good: the saved modes back, the screen cleared where
-// no alternate screen keeps the shell's.
+// no alternate screen keeps the shell's. The emergency reset stays armed
+// until all of that is done.
 void TerminalSession::Restore() {
+  const SignalRelay::Hold hold;
+  if (active_) {
+    active_ = false;
+    if (final_on_alternate_screen_) WriteFully(fd_, final_screen_);
+    Leave();
+    if (!final_on_alternate_screen_) WriteFully(fd_, final_screen_);
+  }
   signals_.ClearEmergencyReset();
-  if (!active_) return;
-  active_ = false;
-  if (final_on_alternate_screen_) WriteFully(fd_, final_screen_);
-  Leave();
-  if (!final_on_alternate_screen_) WriteFully(fd_, final_screen_);
 }
 
 // The pop is armed before the push goes out, so that a signal arriving in
 // between still leaves the terminal without the protocol.
 void TerminalSession::UseKeyboardProtocol() {
+  const SignalRelay::Hold hold;
   if (keyboard_protocol_ || !active_) return;
   keyboard_protocol_ = true;
   ArmEmergencyReset();
@@ -203,19 +209,35 @@ void TerminalSession::UpdateSize() {
   }
 }
 
+// While stopped the terminal is the shell's, and no reset is armed: an
+// ending signal then finds nothing to undo.
 void TerminalSession::Suspend() {
-  signals_.ClearEmergencyReset();
-  Leave();
+  {
+    const SignalRelay::Hold hold;
+    Leave();
+    signals_.ClearEmergencyReset();
+  }
   signals_.StopProcess();
-  // Continued: curses takes the terminal again (the alternate screen
-  // first), then the keyboard protocol is pushed on it once more.
+  const SignalRelay::Hold hold;
+  // Ended while stopped: the terminal is given back already.
+  if (const int sig = signals_.EndingSignal()) {
+    active_ = false;
+    signals_.EndBy(sig);
+  }
+  // Continued: the reset is armed before curses takes the terminal again
+  // (the alternate screen first, keypad mode), then the keyboard protocol
+  // is pushed on it once more.
+  ArmEmergencyReset();
   UpdateSize();
   doupdate();
-  ArmEmergencyReset();
+  keypad(stdscr, TRUE);
   if (keyboard_protocol_) WriteFully(fd_, kPushKeyboardProtocol);
 }
 
+// Held from here on: a later ending signal waits for the restore, and the
+// process ends by the first one.
 void TerminalSession::EndBy(int sig) {
+  const SignalRelay::Hold hold;
   Restore();
   signals_.EndBy(sig);
 }
