@@ -13,22 +13,10 @@
 #include <string_view>
 
 #include "calc_consistency.h"
-#include "program_runner.h"
+#include "calc_runs.h"
 
 namespace vlx::testing {
 namespace {
-
-// Standard output alone, with the status.
-ProgramOutput Calc(const std::string& args) {
-  const ScratchFolder folder;
-  return RunProgram(folder, "calc " + args + " 2>/dev/null");
-}
-
-nlohmann::json CalcJson(const std::string& args) {
-  const ProgramOutput out = Calc(args + " --json");
-  EXPECT_EQ(out.status, 0) << args;
-  return nlohmann::json::parse(out.text);
-}
 
 TEST(CalcText, OneLinePerResultWithTheNearestStandardValuesOfAResistance) {
   const ProgramOutput out = Calc("ohms volts=12 amps=2");
@@ -380,23 +368,20 @@ TEST(CalcList, ListsParametersWithUnitAndMeaningAndResultsWithUnit) {
   EXPECT_EQ((*ohms)["results"][3], nlohmann::json::parse(R"({"name": "watts", "unit": "W"})"));
 }
 
-struct ErrorCase {
-  std::string name;
-  std::string args;
-  std::string line;  // on standard error
-  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.args; }
-};
+// Options as the top level reads them: abbreviated, anywhere, "--" ending them.
+TEST(CalcOptions, AreReadTheGnuWay) {
+  const std::string json = Calc("ohms volts=12 amps=2 --json").text;
+  EXPECT_EQ(Calc("--js ohms volts=12 amps=2").text, json);
+  EXPECT_EQ(Calc("ohms -- volts=12 amps=2").text, Calc("ohms volts=12 amps=2").text);
+  EXPECT_EQ(Calc("--he").text, Calc("-h").text);
+  EXPECT_TRUE(Calc("--he").text.starts_with("Usage: voltarix calc NAME")) << Calc("--he").text;
+}
+
+using ErrorCase = CalcErrorCase;
 
 class CalcErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
-TEST_P(CalcErrorTest, IsOneLineOnStandardErrorAndStatusTwo) {
-  const ScratchFolder folder;
-  const ProgramOutput out = RunProgram(folder, "calc " + GetParam().args + " 2>/dev/null");
-  EXPECT_EQ(out.status, 2);
-  EXPECT_EQ(out.text, "") << "standard output";
-  const ProgramOutput error = RunProgram(folder, "calc " + GetParam().args + " 2>&1 >/dev/null");
-  EXPECT_EQ(error.text, "voltarix: " + GetParam().line + "\n");
-}
+TEST_P(CalcErrorTest, IsOneLineOnStandardErrorAndStatusTwo) { ExpectCalcError(GetParam()); }
 
 const std::string kSixteenResistors =
     "r=1 r=2 r=3 r=4 r=5 r=6 r=7 r=8 r=9 r=10 r=11 r=12 r=13 r=14 r=15 r=16";
@@ -406,8 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"UnknownName", "ohm volts=1",
                   "calc: unknown calculator 'ohm' (voltarix calc --list shows them)"},
-        ErrorCase{"UnknownOption", "ohms --text", "calc: unknown option '--text'"},
-        ErrorCase{"ListWithAName", "--list ohms", "calc: --list takes no calculator name"},
+        ErrorCase{"UnknownOption", "ohms --text", "calc: unknown option '--text'" + kTry},
+        ErrorCase{"ValueForAFlag", "ohms volts=1 amps=1 --json=x",
+                  "calc: option --json takes no value" + kTry},
+        ErrorCase{"NoName", "--json",
+                  "calc: a calculator name is needed (voltarix calc --list shows them)" + kTry},
         ErrorCase{"UnknownParameter", "ohms volts=12 current=2",
                   "calc ohms: unknown parameter 'current' (ohms takes volts, amps, ohms, watts)"},
         ErrorCase{"NotAnAssignment", "ohms volts=12 amps", "calc ohms: 'amps' is not PARAM=VALUE"},

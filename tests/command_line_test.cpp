@@ -121,7 +121,10 @@ TEST_P(ProgramCommandLineTest, PrintsAndExits) {
   ASSERT_EQ(static_cast<int>(lines.size()), GetParam().lines) << out.text;
   EXPECT_EQ(lines[0], GetParam().first_line);
   if (GetParam().status == 2 && lines.size() == 2) {
-    EXPECT_EQ(lines[1], "Try 'voltarix --help' for more information.");
+    // A command's usage error points at the command's own help.
+    const std::string args = GetParam().args;
+    const std::string command = args == "calc" || args.starts_with("calc ") ? "calc " : "";
+    EXPECT_EQ(lines[1], "Try 'voltarix " + command + "--help' for more information.");
   }
 }
 
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"CommandAfterAnOption", "--skip-intro calc", 2,
                 "voltarix: unexpected argument 'calc'", 2},
         RunCase{"CommandWithoutItsName", "calc", 2,
-                "voltarix: calc: a calculator name is needed (voltarix calc --list shows them)", 1},
+                "voltarix: calc: a calculator name is needed (voltarix calc --list shows them)", 2},
         RunCase{"CommandOnAFullDisk", "calc ohms volts=12 amps=2 >/dev/full", 2,
                 "voltarix: cannot write to standard output: No space left on device", 1},
         RunCase{"HelpOnAFullDisk", "--help >/dev/full", 2,

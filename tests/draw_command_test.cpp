@@ -87,27 +87,31 @@ TEST(DrawCommand, ListNamesEveryDiagram) {
 
 struct RefusedDraw {
   const char* args;
-  const char* message;  // the line on standard error
+  std::string message;  // what standard error shows
 };
+
+// A mistake in how the command is called ends with the way to its help.
+std::string UsageError(const std::string& problem) {
+  return "voltarix: draw: " + problem + "\nTry 'voltarix draw --help' for more information.\n";
+}
 
 TEST(DrawCommand, RefusalsAreOneLineAndStatus2AndWriteNoFile) {
   const RefusedDraw cases[] = {
       {"draw no-such-motor --png p.png",
        "voltarix: draw: unknown diagram 'no-such-motor' ('voltarix draw --list' names them)\n"},
       {"draw universal-motor",
-       "voltarix: draw: --png FILE is missing: the picture needs a file "
-       "to go to\n"},
-      {"draw universal-motor --png", "voltarix: draw: --png needs a file name\n"},
-      {"draw universal-motor --png=", "voltarix: draw: --png needs a file name\n"},
+       UsageError("--png FILE is missing: the picture needs a file to go to")},
+      {"draw universal-motor --png", UsageError("option --png needs a value")},
+      {"draw universal-motor --png=", UsageError("--png needs a file name")},
       {"draw --png p.png",
-       "voltarix: draw: a diagram name is missing ('voltarix draw --list' names them)\n"},
+       UsageError("a diagram name is missing ('voltarix draw --list' names them)")},
       {"draw universal-motor x=1 --png p.png",
        "voltarix: draw universal-motor: this diagram takes no parameters, not 'x=1'\n"},
-      {"draw universal-motor --png p.png --color", "voltarix: draw: unknown option '--color'\n"},
+      {"draw universal-motor --png p.png --color", UsageError("unknown option '--color'")},
+      {"draw universal-motor --list=yes", UsageError("option --list takes no value")},
       {"draw universal-motor --png q.png --png=p.png",
-       "voltarix: draw: --png is given twice: one picture goes to one file\n"},
-      {"draw --list universal-motor",
-       "voltarix: draw: --list takes no diagram name and no --png\n"},
+       UsageError("--png is given twice: one picture goes to one file")},
+      {"draw --list universal-motor", UsageError("--list takes no diagram name and no --png")},
       {"draw universal-motor --png missing/folder/p.png",
        "voltarix: draw: cannot write PNG file missing/folder/p.png\n"},
   };

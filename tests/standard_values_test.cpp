@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NearestCase{"E48SkipsE96Members", ESeries::E48, 2800, 2740, -2.14},
                       // 9.20 is the series' member, not the 9.19 of the progression.
                       NearestCase{"E192IrregularMember", ESeries::E192, 9180, 9200, 0.22},
-                      NearestCase{"E192IntoTheNextDecade", ESeries::E192, 99.5, 100, 0.50}),
+                      NearestCase{"E192IntoTheNextDecade", ESeries::E192, 99.5, 100, 0.50},
+                      NearestCase{"E6SkipsE12Members", ESeries::E6, 2500, 2200, -12},
+                      NearestCase{"E6IntoTheNextDecade", ESeries::E6, 850, 1000, 17.65}),
     [](const auto& info) { return info.param.name; });
 
 // Never 0 and never infinite: where a series value cannot be a double, or
@@ -77,9 +79,6 @@ TEST(NearestStandardValue, IsNothingWhereTheSeriesHasNoMeaning) {
                    1.78e308);
 }
 
-constexpr ESeries kEverySeries[] = {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96,
-                                    ESeries::E192};
-
 // "E24: 24 members", then the members as d.dd, twelve to a line.
 std::string SeriesText(ESeries series) {
   const auto members = SeriesDecade(series);
@@ -103,9 +102,9 @@ TEST(StandardSeries, EverySeriesMatchesItsReviewedFile) {
 }
 
 // Each series holds its name's count of members, rising through one decade,
-// and every other member of E24, E96 and E192 makes up the series below.
+// and every other member of E12, E24, E96 and E192 makes up the series below.
 TEST(StandardSeries, EachSeriesRisesThroughOneDecadeAndHoldsTheSeriesBelow) {
-  const std::size_t counts[] = {12, 24, 48, 96, 192};
+  const std::size_t counts[] = {6, 12, 24, 48, 96, 192};
   for (std::size_t k = 0; k < std::size(kEverySeries); ++k) {
     const auto members = SeriesDecade(kEverySeries[k]);
     ASSERT_EQ(members.size(), counts[k]) << SeriesName(kEverySeries[k]);
@@ -114,11 +113,25 @@ TEST(StandardSeries, EachSeriesRisesThroughOneDecadeAndHoldsTheSeriesBelow) {
       EXPECT_LT(members[i - 1], members[i]) << SeriesName(kEverySeries[k]) << " " << i;
     }
     EXPECT_LT(members.back(), 1000);
-    if (k == 0 || k == 2) continue;  // E48 is not every other E24
+    if (k == 0 || k == 3) continue;  // E48 is not every other E24
     const auto below = SeriesDecade(kEverySeries[k - 1]);
     for (std::size_t i = 0; i < below.size(); ++i) {
       EXPECT_EQ(members[2 * i], below[i]) << SeriesName(kEverySeries[k]) << " " << 2 * i;
     }
+  }
+}
+
+// Each series is found by its name in either case, and carries its own tolerance.
+TEST(StandardSeries, NamesAndTolerances) {
+  const double tolerances[] = {20, 10, 5, 2, 1, 0.5};
+  for (std::size_t k = 0; k < std::size(kEverySeries); ++k) {
+    const std::string name(SeriesName(kEverySeries[k]));
+    EXPECT_EQ(SeriesNamed(name), kEverySeries[k]) << name;
+    EXPECT_EQ(SeriesNamed("e" + name.substr(1)), kEverySeries[k]) << name;
+    EXPECT_EQ(SeriesTolerancePercent(kEverySeries[k]), tolerances[k]) << name;
+  }
+  for (const char* wrong : {"", "E", "E7", "E1", "E966", "X12", "12", " E12"}) {
+    EXPECT_EQ(SeriesNamed(wrong), std::nullopt) << wrong;
   }
 }
 

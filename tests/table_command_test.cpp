@@ -186,16 +186,19 @@ TEST(TableCommand, ListNamesEveryTableWithItsTitle) {
 struct RefusedTable {
   std::vector<std::string> args;
   const char* error;
+  bool usage = true;  // a mistake in how the command is called
 };
 
 TEST(TableCommand, RefusalsAreOneLineAndNoOutput) {
   const RefusedTable cases[] = {
       {{}, "table: a table name is missing ('voltarix table --list' names them)"},
       {{"--csv"}, "table: a table name is missing ('voltarix table --list' names them)"},
-      {{"wires"}, "table: unknown table 'wires' ('voltarix table --list' names them)"},
+      {{"wires"}, "table: unknown table 'wires' ('voltarix table --list' names them)", false},
       {{"wire-sizes", "ampacity"}, "table: one table at a time ('wire-sizes' and 'ampacity')"},
       {{"wire-sizes", "--csv", "--json"}, "table: --csv and --json exclude each other"},
       {{"wire-sizes", "--xml"}, "table: unknown option '--xml'"},
+      {{"wire-sizes", "--csv=yes"}, "table: option --csv takes no value"},
+      {{"wire-sizes", "-c"}, "table: unknown option '-c'"},
       {{"--list", "wire-sizes"}, "table: --list takes no table name and no --csv or --json"},
       {{"--list", "--json"}, "table: --list takes no table name and no --csv or --json"},
   };
@@ -203,14 +206,18 @@ TEST(TableCommand, RefusalsAreOneLineAndNoOutput) {
     const CommandResult outcome = RunTableCommand(c.args);
     EXPECT_EQ(outcome.status, 2) << c.error;
     EXPECT_EQ(outcome.error, c.error);
+    EXPECT_EQ(outcome.usage, c.usage) << c.error;
     EXPECT_EQ(outcome.out, "") << c.error;
   }
 }
 
-// The same form twice is no conflict; the options may come first.
+// The same form twice is no conflict; the options may come first, be
+// abbreviated, and "--" ends them.
 TEST(TableCommand, OptionsMayComeBeforeTheName) {
-  EXPECT_EQ(RunTableCommand(std::vector<std::string>{"--csv", "ampacity", "--csv"}).out,
-            RunTableCommand(std::vector<std::string>{"ampacity", "--csv"}).out);
+  const std::string csv = RunTableCommand(std::vector<std::string>{"ampacity", "--csv"}).out;
+  EXPECT_EQ(RunTableCommand(std::vector<std::string>{"--csv", "ampacity", "--csv"}).out, csv);
+  EXPECT_EQ(RunTableCommand(std::vector<std::string>{"--c", "--", "ampacity"}).out, csv);
+  EXPECT_TRUE(RunTableCommand(std::vector<std::string>{"ampacity", "--he"}).help);
 }
 
 TEST(TableCommand, FromTheShellTheErrorIsOneLineOnStandardErrorAndStatus2) {

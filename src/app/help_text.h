@@ -82,6 +82,8 @@ The manual: man voltarix (in the source tree: man -l docs/voltarix.1).
 
 inline constexpr const char* kCalcHelpText =
     R"(Usage: voltarix calc NAME [PARAM=VALUE]... [--json]
+         [--series E12 [--tolerance PCT] [--c-tolerance PCT]]
+       voltarix calc resistor-combination target=OHMS series=E12 [--json]
        voltarix calc --list [--json]
 Runs one calculator of either menu with the numbers its screen gives: one
 "name: value unit" line per result, with the nearest E12, E24 and E96 values
@@ -89,6 +91,11 @@ of a resistor, or one JSON object with --json. --list names every calculator
 with its parameters (name, unit, meaning) and its results.
 Values are in SI units, with an optional prefix and unit: 4k7, 0R47, 100n,
 2.2u, 1e-6, 10V; 1,000 is refused. Example: voltarix calc ohms volts=12 amps=2
+--series builds a design from that series' nearest parts and gives what the
+circuit then does, with its deviation from what was asked and its range over
+the parts' tolerances (--tolerance, default the series' own: E12 10 %;
+--c-tolerance for the capacitors, default 0). resistor-combination gives the
+best single part, pair in series, pair in parallel and three for a target.
 Results no screen shows (a 555 from given parts) are in engineering form:
 four significant digits and an SI prefix (high: 1.386 us).
 A design no part can build (a designed resistance at or below zero, or

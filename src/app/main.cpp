@@ -52,15 +52,17 @@ constexpr Subcommand kSubcommands[] = {
     {"draw", vlx::RunDrawCommand, vlx::kDrawHelpText},
 };
 
-// Runs a subcommand: its help when asked for anywhere in its arguments, its
-// output with any warnings after it, else its one error line.
+// Runs a subcommand: its help when asked for, its output with any warnings
+// after it, else its one error line, with the way to its help after a usage
+// error.
 int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") return PrintText(subcommand.help);
-  }
   const vlx::CommandResult result = subcommand.run(args);
+  if (result.help) return PrintText(subcommand.help);
   if (result.status == vlx::kCommandFailure) {
     std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    if (result.usage) {
+      std::cerr << "Try 'voltarix " << subcommand.name << " --help' for more information.\n";
+    }
     return result.status;
   }
   const int printed = PrintText(result.out);

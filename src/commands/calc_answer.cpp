@@ -96,4 +96,13 @@ std::string UnbuildableLine(const Unbuildable& unbuildable) {
          std::string(unbuildable.reason);
 }
 
+BuiltCircuit BuiltFrom(const Calculator& calculator, const Inputs& inputs,
+                       const PartsWanted& parts) {
+  if (!calculator.circuit) Refuse("--series: this calculator designs no parts");
+  const auto circuit = calculator.circuit(inputs);
+  if (!circuit) Refuse("--series: these parameters ask for no design, the parts are given");
+  const double resistors = parts.tolerance_percent.value_or(SeriesTolerancePercent(parts.series));
+  return Build(*circuit, parts.series, {resistors, parts.capacitor_tolerance_percent});
+}
+
 }  // namespace vlx

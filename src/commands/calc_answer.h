@@ -1,7 +1,7 @@
 // One calculation's answer: each result in SI units and as the screen
 // shows it (or in engineering form where no screen shows it), with the
-// nearest standard values of every resistance, and the designed parts that
-// no part can be.
+// nearest standard values of every resistance, the designed parts that no
+// part can be, and the design built from standard parts when they are asked for.
 #pragma once
 
 #include <optional>
@@ -36,6 +36,14 @@ struct CalcAnswer {
   std::vector<std::pair<const Parameter*, std::vector<double>>> inputs;  // SI
   std::vector<AnsweredResult> results;
   std::vector<Unbuildable> unbuildable;
+  std::optional<BuiltCircuit> built = std::nullopt;
+};
+
+// The standard parts a design is to be built from.
+struct PartsWanted {
+  ESeries series;
+  std::optional<double> tolerance_percent;  // none: the series' own
+  double capacitor_tolerance_percent = 0;
 };
 
 // utf8: whether the micro prefix of engineering form may be "µ" (else "u").
@@ -44,5 +52,10 @@ CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
 
 // "rb is negative: no astable circuit has a duty cycle above 100 %".
 std::string UnbuildableLine(const Unbuildable& unbuildable);
+
+// The calculator's design built from the parts; a refusal for a calculator
+// that designs no parts, or inputs that ask for no design.
+BuiltCircuit BuiltFrom(const Calculator& calculator, const Inputs& inputs,
+                       const PartsWanted& parts);
 
 }  // namespace vlx

@@ -12,34 +12,84 @@
 #include "commands/calc_output.h"
 #include "commands/calculator_arguments.h"
 #include "commands/calculators.h"
+#include "commands/combination_calculator.h"
+#include "commands/command_options.h"
 
 namespace vlx {
 namespace {
 
+// The options calc takes; each is one entry here and is read below.
+constexpr OptionSpec kCalcOptions[] = {
+    {"help", false, 'h'},
+    {"json"},
+    {"list"},
+    {"series", true},
+    {"tolerance", true},
+    {"c-tolerance", true},
+};
+
 struct CalcRequest {
+  bool help = false;
   bool json = false;
   bool list = false;
   std::optional<std::string> name;
   std::vector<std::string> assignments;  // PARAM=VALUE, in the order given
+  std::optional<PartsWanted> parts;      // --series: the design built from standard parts
 };
 
 constexpr std::string_view kListHint = " (voltarix calc --list shows them)";
 
-std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string>& args) {
-  CalcRequest request;
-  for (const std::string& arg : args) {
-    if (arg == "--json") {
-      request.json = true;
-    } else if (arg == "--list") {
-      request.list = true;
-    } else if (arg.starts_with("-")) {
-      return "calc: unknown option '" + arg + "'";
-    } else if (!request.name) {
-      request.name = arg;
-    } else {
-      request.assignments.push_back(arg);
+// A tolerance in percent, as 5 or 5%: at least 0 and below 100.
+std::optional<double> TolerancePercent(const std::string& text) {
+  const auto value = ParseValue(text, "%");
+  const auto* quantity = std::get_if<Quantity>(&value);
+  if (!quantity || !(quantity->In() >= 0 && quantity->In() < 100)) return std::nullopt;
+  return quantity->In();
+}
+
+// --series and the tolerances it takes; nothing when --series is not given.
+std::variant<std::optional<PartsWanted>, std::string> ReadParts(const GivenOptions& options) {
+  const auto series_name = options.Value("series");
+  if (!series_name) {
+    if (options.Has("tolerance") || options.Has("c-tolerance")) {
+      return "--tolerance and --c-tolerance go with --series";
     }
+    return std::nullopt;
   }
+  const auto series = SeriesNamed(*series_name);
+  if (!series) return "--series takes E6, E12, E24, E48, E96 or E192, not '" + *series_name + "'";
+  PartsWanted parts{*series, std::nullopt, 0};
+  const auto percent = [&options](const char* option) -> std::optional<double> {
+    const auto text = options.Value(option);
+    return text ? TolerancePercent(*text) : std::nullopt;
+  };
+  if (options.Has("tolerance") && !(parts.tolerance_percent = percent("tolerance"))) {
+    return "--tolerance takes a percentage from 0 to below 100";
+  }
+  if (options.Has("c-tolerance")) {
+    const auto capacitors = percent("c-tolerance");
+    if (!capacitors) return "--c-tolerance takes a percentage from 0 to below 100";
+    parts.capacitor_tolerance_percent = *capacitors;
+  }
+  return parts;
+}
+
+std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string>& args) {
+  auto read = ReadOptions(kCalcOptions, args);
+  if (auto* problem = std::get_if<std::string>(&read)) return "calc: " + *problem;
+  const GivenOptions& options = std::get<GivenOptions>(read);
+  CalcRequest request;
+  request.help = options.Has("help");
+  request.json = options.Has("json");
+  request.list = options.Has("list");
+  if (!options.operands.empty()) {
+    request.name = options.operands.front();
+    request.assignments.assign(options.operands.begin() + 1, options.operands.end());
+  }
+  if (request.help) return request;
+  auto parts = ReadParts(options);
+  if (auto* problem = std::get_if<std::string>(&parts)) return "calc: " + *problem;
+  request.parts = std::get<std::optional<PartsWanted>>(parts);
   if (request.list && request.name) return "calc: --list takes no calculator name";
   if (!request.list && !request.name) {
     return "calc: a calculator name is needed" + std::string(kListHint);
@@ -69,6 +119,12 @@ CommandResult Answered(const CalcAnswer& answer, bool json, const std::string& l
 }
 
 CommandResult Calculate(const CalcRequest& request) {
+  if (*request.name == kCombinationCalculatorName) {
+    if (request.parts) {
+      return CommandResult::UsageError("calc: resistor-combination takes its series as series=");
+    }
+    return RunResistorCombination(request.assignments, request.json);
+  }
   const Calculator* calculator = FindCalculator(*request.name);
   if (!calculator) {
     return CommandResult::Failure("calc: unknown calculator '" + *request.name + "'" +
@@ -81,7 +137,9 @@ CommandResult Calculate(const CalcRequest& request) {
   }
   try {
     const std::vector<Computed> computed = calculator->calculate(inputs);
-    return Answered(Answer(*calculator, inputs, computed, LocaleWritesUtf8()), request.json, lead);
+    CalcAnswer answer = Answer(*calculator, inputs, computed, LocaleWritesUtf8());
+    if (request.parts) answer.built = BuiltFrom(*calculator, inputs, *request.parts);
+    return Answered(answer, request.json, lead);
   } catch (const Refusal& refusal) {
     return CommandResult::Failure(lead + refusal.message);
   }
@@ -91,8 +149,9 @@ CommandResult Calculate(const CalcRequest& request) {
 
 CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);
-  if (auto* error = std::get_if<std::string>(&request)) return CommandResult::Failure(*error);
+  if (auto* error = std::get_if<std::string>(&request)) return CommandResult::UsageError(*error);
   const CalcRequest& calc = std::get<CalcRequest>(request);
+  if (calc.help) return CommandResult::Help();
   if (calc.list) {
     return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
   }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "numbers/significant_form.h"
+
 namespace vlx {
 namespace {
 
@@ -46,6 +48,64 @@ std::string NearestText(const std::vector<StandardValue>& nearest) {
 }
 
 Json NumberOrNull(const std::optional<double>& value) { return value ? Json(*value) : Json(); }
+Json FiniteOrNull(double value) { return std::isfinite(value) ? Json(value) : Json(); }
+
+// A value of a built circuit in engineering form, 1.038 kHz, 100.0 nF;
+// percentages and decibels as hundredths.
+std::string Engineering(double value, std::string_view unit) {
+  if (!std::isfinite(value)) return "undefined";
+  if (unit == "%" || unit == "dB") return Printf("%.2f", value) + " " + std::string(unit);
+  const EngineeringForm form = InEngineeringForm(value, false);
+  return form.number + " " + form.prefix + std::string(unit);
+}
+
+std::string_view PartUnit(PartKind kind) { return kind == PartKind::GivenCapacitor ? "F" : "ohm"; }
+
+std::string BuiltText(const BuiltCircuit& built) {
+  std::string text = "built from " + std::string(SeriesName(built.series)) + " parts, resistors " +
+                     Printf("%g", built.tolerances.resistor_percent) + " %, capacitors " +
+                     Printf("%g", built.tolerances.capacitor_percent) + " %:\n";
+  for (const BuiltPart& part : built.parts) {
+    text += "  " + std::string(part.name) + ": " + Engineering(part.value, PartUnit(part.kind));
+    text += part.kind == PartKind::GivenCapacitor
+                ? " (given)\n"
+                : " (designed " + Engineering(part.designed, PartUnit(part.kind)) + ")\n";
+  }
+  for (const Achieved& a : built.achieved) {
+    text += "  " + std::string(a.aim.name) + ": " + Engineering(a.value, a.aim.unit);
+    if (a.deviation_percent) text += ", " + Printf("%+.2f", *a.deviation_percent) + " %";
+    text += " from " + Engineering(a.aim.wanted, a.aim.unit);
+    if (a.lowest < a.highest) {
+      text += "; " + Engineering(a.lowest, a.aim.unit) + " to " +
+              Engineering(a.highest, a.aim.unit) + " over the tolerances";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+Json BuiltJson(const BuiltCircuit& built) {
+  Json parts = Json::object(), achieved = Json::object();
+  for (const BuiltPart& part : built.parts) {
+    parts[std::string(part.name)] = {{"value", FiniteOrNull(part.value)},
+                                     {"unit", PartUnit(part.kind)},
+                                     {"designed", FiniteOrNull(part.designed)},
+                                     {"tolerance", part.tolerance_percent}};
+  }
+  for (const Achieved& a : built.achieved) {
+    achieved[std::string(a.aim.name)] = {{"value", FiniteOrNull(a.value)},
+                                         {"unit", a.aim.unit},
+                                         {"wanted", FiniteOrNull(a.aim.wanted)},
+                                         {"deviation", NumberOrNull(a.deviation_percent)},
+                                         {"lowest", FiniteOrNull(a.lowest)},
+                                         {"highest", FiniteOrNull(a.highest)}};
+  }
+  return {{"series", SeriesName(built.series)},
+          {"tolerance", built.tolerances.resistor_percent},
+          {"c_tolerance", built.tolerances.capacitor_percent},
+          {"parts", parts},
+          {"achieved", achieved}};
+}
 
 // The UTF-8 text padded with blanks to width characters (° is one).
 std::string Padded(std::string_view text, std::size_t width) {
@@ -67,7 +127,63 @@ Json Warnings(const std::vector<Unbuildable>& unbuildable) {
   return warnings;
 }
 
+// The parts as joined: "3.9k + 390", "(10k || 10k) + 1k".
+std::string JoinedText(const Combination& c) {
+  std::vector<std::string> m;
+  for (const double ohms : c.parts) m.push_back(ResistorMarking(ohms));
+  switch (c.arrangement) {
+    case Arrangement::Single:
+      return m[0];
+    case Arrangement::Series:
+      return m[0] + " + " + m[1];
+    case Arrangement::Parallel:
+      return m[0] + " || " + m[1];
+    case Arrangement::SeriesOfThree:
+      return m[0] + " + " + m[1] + " + " + m[2];
+    case Arrangement::ParallelOfThree:
+      return m[0] + " || " + m[1] + " || " + m[2];
+    case Arrangement::ParallelThenSeries:
+      return "(" + m[0] + " || " + m[1] + ") + " + m[2];
+    case Arrangement::SeriesThenParallel:
+      break;
+  }
+  return "(" + m[0] + " + " + m[1] + ") || " + m[2];
+}
+
+// Each kind of combination with its name, in the order they are given.
+std::array<std::pair<const char*, const Combination*>, 4> Kinds(const BestCombinations& best) {
+  return {{{"single", &best.single},
+           {"series", &best.series},
+           {"parallel", &best.parallel},
+           {"three", &best.three}}};
+}
+
 }  // namespace
+
+std::string CombinationText(const BestCombinations& best) {
+  std::string text;
+  for (const auto& [name, c] : Kinds(best)) {
+    text += std::string(name) + ": " + JoinedText(*c) + " = " + Engineering(c->ohms, "ohm") + " " +
+            Printf("%+.2f%%", c->error_percent) + "\n";
+  }
+  return text;
+}
+
+std::string CombinationJson(ESeries series, double target_ohms, const BestCombinations& best) {
+  Json results = Json::object(), combinations = Json::object();
+  for (const auto& [name, c] : Kinds(best)) {
+    results[name] = c->ohms;
+    combinations[name] = {{"arrangement", ArrangementName(c->arrangement)},
+                          {"parts", c->parts},
+                          {"value", c->ohms},
+                          {"error", c->error_percent}};
+  }
+  const Json json = {{"calculator", "resistor-combination"},
+                     {"inputs", {{"target", target_ohms}, {"series", SeriesName(series)}}},
+                     {"results", results},
+                     {"combinations", combinations}};
+  return json.dump(2) + "\n";
+}
 
 std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
@@ -77,6 +193,7 @@ std::string AnswerText(const CalcAnswer& answer) {
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
+  if (answer.built) text += BuiltText(*answer.built);
   return text;
 }
 
@@ -107,6 +224,7 @@ std::string AnswerJson(const CalcAnswer& answer) {
                {"units", units},
                {"nearest", nearest},
                {"warnings", Warnings(answer.unbuildable)}};
+  if (answer.built) json["built"] = BuiltJson(*answer.built);
   return json.dump(2) + "\n";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/calc_answer.h"
+#include "commands/resistor_combination.h"
 
 namespace vlx {
 
@@ -17,6 +18,13 @@ std::string AnswerText(const CalcAnswer& answer);
 // "warnings"}: results in SI units, shown in the units of "units", and one
 // {"result", "problem", "reason"} for each part no part can be.
 std::string AnswerJson(const CalcAnswer& answer);
+
+// The best parts for a target resistance, one line for each kind:
+// "series: 3.9k + 390 = 4.290 kohm -0.23%".
+std::string CombinationText(const BestCombinations& best);
+// {"calculator", "inputs", "results", "combinations"}: each kind's
+// arrangement, parts, value and error in percent.
+std::string CombinationJson(ESeries series, double target_ohms, const BestCombinations& best);
 
 // Every calculator: name, title, menu and item, parameters and results.
 std::string ListText(const std::vector<Calculator>& calculators);

@@ -46,6 +46,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/built_circuit.h"
 #include "commands/value_syntax.h"
 
 namespace vlx {
@@ -172,6 +173,9 @@ using Results = std::vector<ComputedAs<Out>>;
 using Computed = ComputedAs<std::size_t>;
 
 using Calculation = std::vector<Computed> (*)(const Inputs&);
+// The circuit a calculator designed, for building it from standard parts;
+// nothing where the inputs asked for no design (a 555's timing of given parts).
+using CircuitDesign = std::optional<DesignedCircuit> (*)(const Inputs&);
 
 // One address for each enumeration, which tells a calculator's parameter
 // enumeration from any other's at run time.
@@ -187,6 +191,7 @@ struct Calculator {
   std::span<const Result> results;
   Calculation calculate;  // throws Refusal
   const void* parameter_enumeration;  // the kEnumerationTag of the parameters' enumeration
+  CircuitDesign circuit;  // null for a calculator that designs no parts
 
   const Parameter* FindParameter(std::string_view parameter) const;
   // Whether In names this calculator's parameters: a step that reads the
@@ -244,6 +249,19 @@ struct Signature<Results<Out> (*)(const Given<In>&)> {
   using OutType = Out;
 };
 
+template <typename F>
+struct CircuitSignature;
+template <typename In>
+struct CircuitSignature<std::optional<DesignedCircuit> (*)(const Given<In>&)> {
+  using InType = In;
+};
+
+template <auto F>
+std::optional<DesignedCircuit> RunCircuit(const Inputs& inputs) {
+  using In = typename CircuitSignature<decltype(F)>::InType;
+  return F(Given<In>(inputs));
+}
+
 template <auto F>
 std::vector<Computed> Run(const Inputs& inputs) {
   using In = typename Signature<decltype(F)>::InType;
@@ -269,7 +287,19 @@ constexpr Calculator Declare(std::string_view name, std::string_view title, Calc
   static_assert(std::is_same_v<typename Signature::OutType, Out>,
                 "the calculation writes another calculator's results");
   return {name, title, menu, item, parameters.rows, results.rows, calculator_detail::Run<F>,
-          &kEnumerationTag<In>};
+          &kEnumerationTag<In>, nullptr};
+}
+
+// The calculator with the circuit its design F describes, which reads the
+// calculator's own parameters.
+template <auto F>
+constexpr Calculator WithCircuit(Calculator calculator) {
+  using In = typename calculator_detail::CircuitSignature<decltype(F)>::InType;
+  if (!calculator.ReadsWith<In>()) {
+    throw std::logic_error("a circuit reads another calculator's parameters");
+  }
+  calculator.circuit = calculator_detail::RunCircuit<F>;
+  return calculator;
 }
 
 }  // namespace vlx

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "commands/command_options.h"
 #include "commands/diagram_catalog.h"
 #include "commands/named_entries.h"
 #include "commands/offscreen_session.h"
@@ -11,32 +12,36 @@
 namespace vlx {
 namespace {
 
+// The options draw takes; each is one entry here and is read below.
+constexpr OptionSpec kDrawOptions[] = {
+    {"help", false, 'h'},
+    {"list"},
+    {"png", true},
+};
+
 struct DrawRequest {
   std::optional<std::string> name;
   std::vector<std::string> parameters;
   std::optional<std::string> png;
   bool list = false;
+  bool help = false;
 };
 
 // Reads the arguments into request; the problem if they make no sense.
 std::optional<std::string> ReadRequest(const std::vector<std::string>& args, DrawRequest& request) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--list") {
-      request.list = true;
-    } else if (arg == "--png" || arg.starts_with("--png=")) {
-      if (request.png) return "draw: --png is given twice: one picture goes to one file";
-      if (arg == "--png" && i + 1 == args.size()) return "draw: --png needs a file name";
-      request.png = arg == "--png" ? args[++i] : arg.substr(6);
-      if (request.png->empty()) return "draw: --png needs a file name";
-    } else if (arg.starts_with("-")) {
-      return "draw: unknown option '" + arg + "'";
-    } else if (!request.name) {
-      request.name = arg;
-    } else {
-      request.parameters.push_back(arg);
-    }
+  auto read = ReadOptions(kDrawOptions, args);
+  if (auto* problem = std::get_if<std::string>(&read)) return "draw: " + *problem;
+  const GivenOptions& options = std::get<GivenOptions>(read);
+  request.help = options.Has("help");
+  request.list = options.Has("list");
+  request.png = options.Value("png");
+  if (!options.operands.empty()) {
+    request.name = options.operands.front();
+    request.parameters.assign(options.operands.begin() + 1, options.operands.end());
   }
+  if (request.help) return std::nullopt;
+  if (options.Count("png") > 1) return "draw: --png is given twice: one picture goes to one file";
+  if (request.png && request.png->empty()) return "draw: --png needs a file name";
   if (request.list) {
     if (request.name || request.png) return "draw: --list takes no diagram name and no --png";
     return std::nullopt;
@@ -50,7 +55,8 @@ std::optional<std::string> ReadRequest(const std::vector<std::string>& args, Dra
 
 CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   DrawRequest request;
-  if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
+  if (const auto problem = ReadRequest(args, request)) return CommandResult::UsageError(*problem);
+  if (request.help) return CommandResult::Help();
   if (request.list) return {0, NamesAndTitles(Diagrams()), {}};
   const DiagramEntry* entry = FindDiagram(*request.name);
   if (entry == nullptr) {

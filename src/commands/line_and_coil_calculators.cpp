@@ -25,15 +25,39 @@ constexpr auto kWattsTapResults = ResultsOf<SpeakerOut>({{SpeakerOut::tap, {"tap
 constexpr auto kImpedanceTapResults =
     ResultsOf<SpeakerOut>({{SpeakerOut::tap, {"tap", "ohm", "ohm"}}});
 
+struct SpeakerLine {
+  double line;
+  double power;
+  double speakers;
+};
+
+SpeakerLine SpeakerLineFrom(const Given<SpeakerIn>& in) {
+  const SpeakerLine s{in.Get(SpeakerIn::line), in.Get(SpeakerIn::power),
+                      in.Get(SpeakerIn::speakers)};
+  if (!LineVoltageAccepted(s.line)) Refuse("line must be 25 or 70 V");
+  if (!AmplifierPowerAccepted(s.power)) Refuse("power must be above 0");
+  if (!SpeakerCountAccepted(s.speakers)) Refuse("speakers must be at least 1");
+  return s;
+}
+
 template <TapMarking marking>
 Results<SpeakerOut> SpeakerTapFor(const Given<SpeakerIn>& in) {
-  const double line = in.Get(SpeakerIn::line);
-  const double power = in.Get(SpeakerIn::power);
-  const double speakers = in.Get(SpeakerIn::speakers);
-  if (!LineVoltageAccepted(line)) Refuse("line must be 25 or 70 V");
-  if (!AmplifierPowerAccepted(power)) Refuse("power must be above 0");
-  if (!SpeakerCountAccepted(speakers)) Refuse("speakers must be at least 1");
-  return {{SpeakerOut::tap, SpeakerTap(line, power, speakers, marking), kSpeakerTapMask}};
+  const SpeakerLine s = SpeakerLineFrom(in);
+  return {{SpeakerOut::tap, SpeakerTap(s.line, s.power, s.speakers, marking), kSpeakerTapMask}};
+}
+
+// An impedance tap taken as the nearest series value: the watts each
+// speaker then draws, and all of them together.
+std::optional<DesignedCircuit> SpeakerTapCircuit(const Given<SpeakerIn>& in) {
+  const SpeakerLine s = SpeakerLineFrom(in);
+  return DesignedCircuit{
+      {{"tap", PartKind::DesignedResistor,
+        SpeakerTap(s.line, s.power, s.speakers, TapMarking::Impedance)}},
+      {{"speaker-watts", "W", s.power / s.speakers}, {"total-watts", "W", s.power}},
+      [s](std::span<const double> p) {
+        const double each = SpeakerWattsAtTap(s.line, p[0]);
+        return std::vector{each, each * s.speakers};
+      }};
 }
 
 // Coaxial cable.
@@ -116,9 +140,9 @@ const auto kLineAndCoilCalculators = std::to_array<Calculator>({
     Declare<SpeakerTapFor<TapMarking::Watts>>(
         "speaker-tap-watts", "Constant-voltage loudspeaker line: the wattage tap", kElectronics,
         'M', kSpeakerParameters, kWattsTapResults),
-    Declare<SpeakerTapFor<TapMarking::Impedance>>(
+    WithCircuit<SpeakerTapCircuit>(Declare<SpeakerTapFor<TapMarking::Impedance>>(
         "speaker-tap-ohms", "Constant-voltage loudspeaker line: the impedance tap", kElectronics,
-        'M', kSpeakerParameters, kImpedanceTapResults),
+        'M', kSpeakerParameters, kImpedanceTapResults)),
     Declare<Coax>("coax", "Characteristic impedance of a coaxial cable", kElectronics, 'N',
                   kCoaxParameters, kCoaxResults),
     Declare<CoilInductance>("coil-inductance", "Inductance of a single-layer air-core coil",

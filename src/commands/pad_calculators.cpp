@@ -50,17 +50,48 @@ Results<PiPadOut> PiOrOPad(const Given<PadIn>& in) {
           {PiPadOut::shunt_out, pad.design.shunt_out, kPadArmMask}};
 }
 
+// A pad built: its three arms between the source and the load it was designed for.
+template <PadType type>
+std::optional<DesignedCircuit> PadCircuit(const Given<PadIn>& in) {
+  const DesignedPad pad = PadFrom(type, in);
+  const PadDesign& d = pad.design;
+  const bool tee = type == PadType::Tee || type == PadType::H;
+  const std::array<std::string_view, 3> names =
+      tee ? std::array<std::string_view, 3>{"series-in", "series-out", "shunt"}
+          : std::array<std::string_view, 3>{"shunt-in", "series", "shunt-out"};
+  const std::array<double, 3> arms =
+      tee ? std::array<double, 3>{d.series_in, d.series_out, d.shunt_arm}
+          : std::array<double, 3>{d.shunt_in, d.series_arm, d.shunt_out};
+  DesignedCircuit circuit;
+  for (std::size_t i = 0; i < arms.size(); ++i) {
+    circuit.parts.push_back({names[i], PartKind::DesignedResistor, arms[i]});
+  }
+  const double source = pad.entries.input_ohms, load = pad.entries.output_ohms;
+  circuit.aims = {{"loss", "dB", pad.entries.attenuation_db},
+                  {"input-impedance", "ohm", source},
+                  {"output-impedance", "ohm", load}};
+  circuit.behaviour = [source, load](std::span<const double> p) {
+    const PadBehaviour b = PadBetween({type, {p[0], p[1], p[2]}}, source, load);
+    return std::vector{b.loss_db, b.input_ohms, b.output_ohms};
+  };
+  return circuit;
+}
+
 constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
 
 const auto kPadCalculators = std::to_array<Calculator>({
-    Declare<TeeOrHPad<PadType::Tee>>("t-pad", "Unbalanced T attenuator pad", kElectronics, 'B',
-                                     kPadParameters, kTeePadResults),
-    Declare<TeeOrHPad<PadType::H>>("h-pad", "Balanced H attenuator pad (series arms per line)",
-                                   kElectronics, 'B', kPadParameters, kTeePadResults),
-    Declare<PiOrOPad<PadType::Pi>>("pi-pad", "Unbalanced PI attenuator pad", kElectronics, 'B',
-                                   kPadParameters, kPiPadResults),
-    Declare<PiOrOPad<PadType::O>>("o-pad", "Balanced O attenuator pad (series arm per line)",
-                                  kElectronics, 'B', kPadParameters, kPiPadResults),
+    WithCircuit<PadCircuit<PadType::Tee>>(
+        Declare<TeeOrHPad<PadType::Tee>>("t-pad", "Unbalanced T attenuator pad", kElectronics, 'B',
+                                         kPadParameters, kTeePadResults)),
+    WithCircuit<PadCircuit<PadType::H>>(Declare<TeeOrHPad<PadType::H>>(
+        "h-pad", "Balanced H attenuator pad (series arms per line)", kElectronics, 'B',
+        kPadParameters, kTeePadResults)),
+    WithCircuit<PadCircuit<PadType::Pi>>(
+        Declare<PiOrOPad<PadType::Pi>>("pi-pad", "Unbalanced PI attenuator pad", kElectronics, 'B',
+                                       kPadParameters, kPiPadResults)),
+    WithCircuit<PadCircuit<PadType::O>>(Declare<PiOrOPad<PadType::O>>(
+        "o-pad", "Balanced O attenuator pad (series arm per line)", kElectronics, 'B',
+        kPadParameters, kPiPadResults)),
 });
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace vlx {
 namespace {
 
 // Each series' values in one decade, as three significant digits.
+constexpr std::array<int, 6> kE6 = {100, 150, 220, 330, 470, 680};
 constexpr std::array<int, 12> kE12 = {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
 constexpr std::array<int, 24> kE24 = {100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
                                       330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
@@ -45,6 +46,8 @@ constexpr std::array<int, 192> kE192 = {
 
 std::span<const int> SeriesDecade(ESeries series) {
   switch (series) {
+    case ESeries::E6:
+      return kE6;
     case ESeries::E12:
       return kE12;
     case ESeries::E24:
@@ -61,6 +64,8 @@ std::span<const int> SeriesDecade(ESeries series) {
 
 std::string_view SeriesName(ESeries series) {
   switch (series) {
+    case ESeries::E6:
+      return "E6";
     case ESeries::E12:
       return "E12";
     case ESeries::E24:
@@ -73,6 +78,35 @@ std::string_view SeriesName(ESeries series) {
       break;
   }
   return "E192";
+}
+
+std::optional<ESeries> SeriesNamed(std::string_view name) {
+  for (const ESeries series : kEverySeries) {
+    const std::string_view own = SeriesName(series);
+    if (name.size() == own.size() && (name[0] == 'E' || name[0] == 'e') &&
+        name.substr(1) == own.substr(1)) {
+      return series;
+    }
+  }
+  return std::nullopt;
+}
+
+double SeriesTolerancePercent(ESeries series) {
+  switch (series) {
+    case ESeries::E6:
+      return 20;
+    case ESeries::E12:
+      return 10;
+    case ESeries::E24:
+      return 5;
+    case ESeries::E48:
+      return 2;
+    case ESeries::E96:
+      return 1;
+    case ESeries::E192:
+      break;
+  }
+  return 0.5;
 }
 
 std::optional<StandardValue> NearestStandardValue(ESeries series, double ohms) {

@@ -1,5 +1,5 @@
-// The preferred values of the E12, E24, E48, E96 and E192 series, and the
-// member of a series nearest to a computed resistance.
+// The preferred values of the E6, E12, E24, E48, E96 and E192 series, their
+// tolerances, and the member of a series nearest to a computed resistance.
 #pragma once
 
 #include <array>
@@ -9,12 +9,19 @@
 
 namespace vlx {
 
-enum class ESeries { E12, E24, E48, E96, E192 };
+enum class ESeries { E6, E12, E24, E48, E96, E192 };
+
+inline constexpr std::array<ESeries, 6> kEverySeries = {
+    ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96, ESeries::E192};
 
 // The series whose nearest values a calculator's answer gives.
 inline constexpr std::array<ESeries, 3> kESeries = {ESeries::E12, ESeries::E24, ESeries::E96};
 
 std::string_view SeriesName(ESeries series);
+// The series a name such as "E24" or "e24" stands for.
+std::optional<ESeries> SeriesNamed(std::string_view name);
+// The tolerance parts of the series are made to: 20 % for E6 down to 0.5 % for E192.
+double SeriesTolerancePercent(ESeries series);
 // The series' members in one decade, as three significant digits: 100 to 976.
 std::span<const int> SeriesDecade(ESeries series);
 

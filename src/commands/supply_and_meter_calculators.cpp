@@ -32,7 +32,7 @@ constexpr auto kZenerResults = ResultsOf<ZenerOut>({
 });
 
 // The currents go the screen's way, typed in milliamperes.
-Results<ZenerOut> Zener(const Given<ZenerIn>& in) {
+ZenerEntries ZenerEntriesFrom(const Given<ZenerIn>& in) {
   ZenerEntries entries;
   entries.vin_min = in.Get(ZenerIn::vin_min);
   entries.vin_max = in.Get(ZenerIn::vin_max);
@@ -40,14 +40,38 @@ Results<ZenerOut> Zener(const Given<ZenerIn>& in) {
   entries.load_max_a = AmpsFromMilliamps(in.Get(ZenerIn::load_max, kMilli));
   entries.zener_volts = in.Get(ZenerIn::zener);
   if (entries.load_max_a == 0) Refuse("load-max must not be 0");
+  return entries;
+}
+
+ZenerDesign ZenerDesignFor(const ZenerEntries& entries) {
   const auto design = DesignZenerRegulator(entries);
   if (!design) Refuse("vin-min is too near zener: the series resistance would be 0");
-  Results<ZenerOut> results = {{ZenerOut::series, design->series_ohms, kZenerSeriesMask},
-                               {ZenerOut::zener_watts, design->zener_watts, kZenerWattsMask}};
-  if (design->no_load_watts) {
-    results.push_back({ZenerOut::no_load_watts, *design->no_load_watts, kZenerNoLoadWattsMask});
+  return *design;
+}
+
+Results<ZenerOut> Zener(const Given<ZenerIn>& in) {
+  const auto design = ZenerDesignFor(ZenerEntriesFrom(in));
+  Results<ZenerOut> results = {{ZenerOut::series, design.series_ohms, kZenerSeriesMask},
+                               {ZenerOut::zener_watts, design.zener_watts, kZenerWattsMask}};
+  if (design.no_load_watts) {
+    results.push_back({ZenerOut::no_load_watts, *design.no_load_watts, kZenerNoLoadWattsMask});
   }
   return results;
+}
+
+// The zener current at both ends of the input and load ranges, aimed at
+// what the designed series resistance leaves.
+std::optional<DesignedCircuit> ZenerCircuit(const Given<ZenerIn>& in) {
+  const ZenerEntries entries = ZenerEntriesFrom(in);
+  const double series = ZenerDesignFor(entries).series_ohms;
+  const ZenerCurrents designed = ZenerCurrentsThrough(entries, series);
+  return DesignedCircuit{{{"series", PartKind::DesignedResistor, series}},
+                         {{"zener-current-min", "A", designed.lowest_a},
+                          {"zener-current-max", "A", designed.highest_a}},
+                         [entries](std::span<const double> p) {
+                           const ZenerCurrents c = ZenerCurrentsThrough(entries, p[0]);
+                           return std::vector{c.lowest_a, c.highest_a};
+                         }};
 }
 
 // Meter currents: the screens ask which kind of meter it is and in which
@@ -81,7 +105,7 @@ constexpr auto kShuntResults =
 
 // An ammeter offers ranges in amperes, a milliammeter in amperes or
 // milliamperes, a microammeter in all three units.
-Results<ShuntOut> AmmeterShunt(const Given<ShuntIn>& in) {
+double ShuntFrom(const Given<ShuntIn>& in) {
   using In = ShuntIn;
   const MeterUnit meter_unit = UnitFor(in.Get(In::full_scale));
   const MeterUnit range_unit = UnitFor(in.Get(In::range), meter_unit);
@@ -91,7 +115,20 @@ Results<ShuntOut> AmmeterShunt(const Given<ShuntIn>& in) {
   if (!NewRangeAccepted(currents.NewRange(range_unit), currents.FullScale(range_unit))) {
     Refuse("range must not be below full-scale");
   }
-  return {{ShuntOut::shunt, ShuntFor(currents, in.Get(In::meter)), kShuntResistorMask}};
+  return ShuntFor(currents, in.Get(In::meter));
+}
+
+Results<ShuntOut> AmmeterShunt(const Given<ShuntIn>& in) {
+  return {{ShuntOut::shunt, ShuntFrom(in), kShuntResistorMask}};
+}
+
+std::optional<DesignedCircuit> ShuntCircuit(const Given<ShuntIn>& in) {
+  const double full_scale = in.Get(ShuntIn::full_scale), meter = in.Get(ShuntIn::meter);
+  return DesignedCircuit{{{"shunt", PartKind::DesignedResistor, ShuntFrom(in)}},
+                         {{"range", "A", in.Get(ShuntIn::range)}},
+                         [full_scale, meter](std::span<const double> p) {
+                           return std::vector{ShuntedRangeAmps(full_scale, meter, p[0])};
+                         }};
 }
 
 enum class MultiplierIn { meter, volts, full_scale };
@@ -109,13 +146,29 @@ constexpr auto kMultiplierResults =
                                 "the meter alone drops the voltage wanted at full scale"}}});
 
 // A milliammeter from 1 mA up, a microammeter below.
-Results<MultiplierOut> VoltmeterMultiplier(const Given<MultiplierIn>& in) {
+double MultiplierMeterAmps(const Given<MultiplierIn>& in) {
   using In = MultiplierIn;
-  const double amps = UnitFor(in.Get(In::full_scale)) == MeterUnit::Microamps
-                          ? in.Get(In::full_scale, kMicro) / kMicroampsInAnAmp
-                          : in.Get(In::full_scale, kMilli) / kMilliampsInAnAmp;
-  return {{MultiplierOut::multiplier,
-           MultiplierResistance(in.Get(In::volts), amps, in.Get(In::meter)), kMultiplierMask}};
+  return UnitFor(in.Get(In::full_scale)) == MeterUnit::Microamps
+             ? in.Get(In::full_scale, kMicro) / kMicroampsInAnAmp
+             : in.Get(In::full_scale, kMilli) / kMilliampsInAnAmp;
+}
+
+double MultiplierFrom(const Given<MultiplierIn>& in) {
+  return MultiplierResistance(in.Get(MultiplierIn::volts), MultiplierMeterAmps(in),
+                              in.Get(MultiplierIn::meter));
+}
+
+Results<MultiplierOut> VoltmeterMultiplier(const Given<MultiplierIn>& in) {
+  return {{MultiplierOut::multiplier, MultiplierFrom(in), kMultiplierMask}};
+}
+
+std::optional<DesignedCircuit> MultiplierCircuit(const Given<MultiplierIn>& in) {
+  const double amps = MultiplierMeterAmps(in), meter = in.Get(MultiplierIn::meter);
+  return DesignedCircuit{{{"multiplier", PartKind::DesignedResistor, MultiplierFrom(in)}},
+                         {{"volts", "V", in.Get(MultiplierIn::volts)}},
+                         [amps, meter](std::span<const double> p) {
+                           return std::vector{MultipliedRangeVolts(amps, meter, p[0])};
+                         }};
 }
 
 // Voltage divider.
@@ -143,18 +196,33 @@ Results<DividerOut> VoltageDivider(const Given<DividerIn>& in) {
           {DividerOut::r2, r.lower_ohms, kDividerResistanceMask}};
 }
 
+// The tap's voltage with the given load drawn from it.
+std::optional<DesignedCircuit> DividerCircuit(const Given<DividerIn>& in) {
+  const double supply = in.Get(DividerIn::supply), load = in.Get(DividerIn::load);
+  const DividerResistors r = SizeDivider(supply, in.Get(DividerIn::tap), load);
+  return DesignedCircuit{{{"r1", PartKind::DesignedResistor, r.upper_ohms},
+                          {"r2", PartKind::DesignedResistor, r.lower_ohms}},
+                         {{"tap", "V", in.Get(DividerIn::tap)}},
+                         [supply, load](std::span<const double> p) {
+                           return std::vector{DividerTapVolts(supply, load, {p[0], p[1]})};
+                         }};
+}
+
 constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
 
 const auto kSupplyAndMeterCalculators = std::to_array<Calculator>({
-    Declare<Zener>("zener", "Shunt zener regulator: series resistor and zener rating",
-                   kElectronics, 'C', kZenerParameters, kZenerResults),
-    Declare<AmmeterShunt>("ammeter-shunt", "Shunt resistor that extends an ammeter's range",
-                          kElectronics, 'D', kShuntParameters, kShuntResults),
-    Declare<VoltmeterMultiplier>("voltmeter-multiplier",
-                                 "Series resistor that makes a meter a voltmeter", kElectronics,
-                                 'E', kMultiplierParameters, kMultiplierResults),
-    Declare<VoltageDivider>("voltage-divider", "Power supply voltage divider resistors",
-                            kElectronics, 'Q', kDividerParameters, kDividerResults),
+    WithCircuit<ZenerCircuit>(
+        Declare<Zener>("zener", "Shunt zener regulator: series resistor and zener rating",
+                       kElectronics, 'C', kZenerParameters, kZenerResults)),
+    WithCircuit<ShuntCircuit>(Declare<AmmeterShunt>(
+        "ammeter-shunt", "Shunt resistor that extends an ammeter's range", kElectronics, 'D',
+        kShuntParameters, kShuntResults)),
+    WithCircuit<MultiplierCircuit>(Declare<VoltmeterMultiplier>(
+        "voltmeter-multiplier", "Series resistor that makes a meter a voltmeter", kElectronics,
+        'E', kMultiplierParameters, kMultiplierResults)),
+    WithCircuit<DividerCircuit>(
+        Declare<VoltageDivider>("voltage-divider", "Power supply voltage divider resistors",
+                                kElectronics, 'Q', kDividerParameters, kDividerResults)),
 });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "commands/table_command.h"
 
 #include <optional>
+#include <variant>
 
+#include "commands/command_options.h"
 #include "commands/named_entries.h"
 #include "commands/reference_tables.h"
 #include "commands/table_formats.h"
@@ -11,35 +13,48 @@ namespace {
 
 enum class TableForm { Text, Csv, Json };
 
+// The options table takes; each is one entry here and is read below.
+constexpr OptionSpec kTableOptions[] = {
+    {"help", false, 'h'},
+    {"list"},
+    {"csv"},
+    {"json"},
+};
+
 struct TableRequest {
   std::optional<std::string> name;
   std::optional<TableForm> form;
   bool list = false;
+  bool help = false;
 };
+
+// The form the options ask for, or the problem when they ask for two.
+std::variant<std::optional<TableForm>, std::string> FormAskedFor(const GivenOptions& options) {
+  if (options.Has("csv") && options.Has("json")) {
+    return "table: --csv and --json exclude each other";
+  }
+  if (options.Has("csv")) return TableForm::Csv;
+  if (options.Has("json")) return TableForm::Json;
+  return std::nullopt;
+}
 
 // Reads the arguments into request; the problem if they make no sense.
 std::optional<std::string> ReadRequest(const std::vector<std::string>& args,
                                        TableRequest& request) {
-  for (const std::string& arg : args) {
-    std::optional<TableForm> form;
-    if (arg == "--list") {
-      request.list = true;
-    } else if (arg == "--csv") {
-      form = TableForm::Csv;
-    } else if (arg == "--json") {
-      form = TableForm::Json;
-    } else if (arg.starts_with("-")) {
-      return "table: unknown option '" + arg + "'";
-    } else if (request.name) {
-      return "table: one table at a time ('" + *request.name + "' and '" + arg + "')";
-    } else {
-      request.name = arg;
-    }
-    if (form && request.form && *form != *request.form) {
-      return "table: --csv and --json exclude each other";
-    }
-    if (form) request.form = form;
+  auto read = ReadOptions(kTableOptions, args);
+  if (auto* problem = std::get_if<std::string>(&read)) return "table: " + *problem;
+  const GivenOptions& options = std::get<GivenOptions>(read);
+  request.help = options.Has("help");
+  request.list = options.Has("list");
+  if (request.help) return std::nullopt;
+  if (options.operands.size() > 1) {
+    return "table: one table at a time ('" + options.operands[0] + "' and '" +
+           options.operands[1] + "')";
   }
+  if (!options.operands.empty()) request.name = options.operands.front();
+  auto form = FormAskedFor(options);
+  if (auto* problem = std::get_if<std::string>(&form)) return *problem;
+  request.form = std::get<std::optional<TableForm>>(form);
   if (request.list && (request.name || request.form)) {
     return "table: --list takes no table name and no --csv or --json";
   }
@@ -65,7 +80,8 @@ std::string Written(const ReferenceTable& table, TableForm form) {
 
 CommandResult RunTableCommand(const std::vector<std::string>& args) {
   TableRequest request;
-  if (const auto problem = ReadRequest(args, request)) return CommandResult::Failure(*problem);
+  if (const auto problem = ReadRequest(args, request)) return CommandResult::UsageError(*problem);
+  if (request.help) return CommandResult::Help();
   if (request.list) return {0, NamesAndTitles(ReferenceTables()), {}};
   const ReferenceTable* table = FindReferenceTable(*request.name);
   if (table == nullptr) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "commands/calculation_steps.h"
+#include "commands/power_of_ten.h"
 #include "commands/electronics_calculators.h"
 #include "commands/timer_calculators.h"
 
@@ -70,13 +71,42 @@ Results<MonostableOut> Monostable(const Given<MonostableIn>& in) {
   return {Unmasked(MonostableOut::delay, m.delay_seconds)};
 }
 
+// The designs built: the resistors and the capacitor, and the timing they give.
+
+std::optional<DesignedCircuit> MonostableCircuit(const Given<MonostableIn>& in) {
+  const MonostableDesigned m = MonostableFrom(in);
+  if (!m.designed) return std::nullopt;
+  return DesignedCircuit{
+      {{"r", PartKind::DesignedResistor, TimesPowerOfTen(m.resistance_k, kKilo)},
+       {"c", PartKind::GivenCapacitor, in.Get(MonostableIn::c)}},
+      {{"delay", "s", m.delay_seconds}},
+      [](std::span<const double> p) { return std::vector{MonostableDelaySeconds(p[0], p[1])}; }};
+}
+
+std::optional<DesignedCircuit> AstableCircuit(const Given<AstableIn>& in) {
+  const AstableFound found = AstableFrom(in);
+  const auto* design = std::get_if<AstableDesign>(&found.network);
+  if (!design) return std::nullopt;
+  return DesignedCircuit{
+      {{"ra", PartKind::DesignedResistor, TimesPowerOfTen(design->ra_k, kKilo)},
+       {"rb", PartKind::DesignedResistor, TimesPowerOfTen(design->rb_k, kKilo)},
+       {"c", PartKind::GivenCapacitor, in.Get(AstableIn::c)}},
+      {{"frequency", "Hz", in.Get(AstableIn::frequency)}, {"duty", "%", in.Get(AstableIn::duty)}},
+      [](std::span<const double> p) {
+        const AstableTiming t = AstableTimingOf(p[0], p[1], p[2]);
+        return std::vector{t.frequency_hz, t.duty_percent};
+      }};
+}
+
 constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;
 
 const auto kTimerCalculators = std::to_array<Calculator>({
-    Declare<Monostable>("555-monostable", "555 timer, monostable (time delay): design or delay",
-                        kElectronics, 'A', kMonostableParameters, kMonostableResults),
-    Declare<Astable>("555-astable", "555 timer, astable (oscillator): design or timing",
-                     kElectronics, 'A', kAstableParameters, kAstableResults),
+    WithCircuit<MonostableCircuit>(
+        Declare<Monostable>("555-monostable", "555 timer, monostable (time delay): design or delay",
+                            kElectronics, 'A', kMonostableParameters, kMonostableResults)),
+    WithCircuit<AstableCircuit>(
+        Declare<Astable>("555-astable", "555 timer, astable (oscillator): design or timing",
+                         kElectronics, 'A', kAstableParameters, kAstableResults)),
 });
 
 }  // namespace

@@ -46,4 +46,8 @@ double ShuntFor(const ShuntCurrents& currents, double meter_ohms) {
   return 0;
 }
 
+double ShuntedRangeAmps(double full_scale_amps, double meter_ohms, double shunt_ohms) {
+  return full_scale_amps * (meter_ohms + shunt_ohms) / shunt_ohms;
+}
+
 }  // namespace vlx

@@ -20,6 +20,9 @@ double InAmps(double value, MeterUnit unit);
 // The shunt that makes a meter of full-scale current I and resistance Rm
 // read N at full scale (I and N in amperes): I * Rm / (N - I).
 double ShuntResistance(double full_scale_amps, double new_range_amps, double meter_ohms);
+// The other way round: the full-scale range of the meter with a shunt,
+// I * (Rm + Rs) / Rs.
+double ShuntedRangeAmps(double full_scale_amps, double meter_ohms, double shunt_ohms);
 
 // The meter's full scale and the wanted range, one slot per unit. Only the
 // meter's own unit holds a full scale and only the chosen unit a range; a

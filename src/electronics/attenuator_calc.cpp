@@ -63,7 +63,59 @@ std::optional<PadDesign> PiFamily(const PadEntries& e, const PadTerms& t, int sp
   return d;
 }
 
+double Parallel(double a, double b) { return a * b / (a + b); }
+
+// A pad seen as a T or a PI of three resistances, a balanced pad's series
+// arm counted in both lines.
+struct ThreeArms {
+  bool tee;
+  double first;   // T: input series; PI: input shunt
+  double middle;  // T: shunt; PI: series
+  double last;    // T: output series; PI: output shunt
+};
+
+ThreeArms ArmsOf(const BuiltPad& pad) {
+  const auto& [a, b, c] = pad.arms;
+  switch (pad.type) {
+    case PadType::Tee:
+      return {true, a, c, b};
+    case PadType::H:
+      return {true, 2 * a, c, 2 * b};
+    case PadType::Pi:
+      return {false, a, b, c};
+    case PadType::O:
+      break;
+  }
+  return {false, a, 2 * b, c};
+}
+
+// The impedance at the near end, the far end loaded by load.
+double ImpedanceAt(const ThreeArms& n, double near, double far, double load) {
+  if (n.tee) return near + Parallel(n.middle, far + load);
+  return Parallel(near, n.middle + Parallel(far, load));
+}
+
+// The voltage across the load for one volt at the input.
+double OutputPerInputVolt(const ThreeArms& n, double load) {
+  if (n.tee) {
+    const double beyond_series = Parallel(n.middle, n.last + load);
+    return beyond_series / (n.first + beyond_series) * load / (n.last + load);
+  }
+  const double across_load = Parallel(n.last, load);
+  return across_load / (n.middle + across_load);
+}
+
 }  // namespace
+
+PadBehaviour PadBetween(const BuiltPad& pad, double source_ohms, double load_ohms) {
+  const ThreeArms n = ArmsOf(pad);
+  PadBehaviour b;
+  b.input_ohms = ImpedanceAt(n, n.first, n.last, load_ohms);
+  b.output_ohms = ImpedanceAt(n, n.last, n.first, source_ohms);
+  const double v_out = OutputPerInputVolt(n, load_ohms);
+  b.loss_db = 10 * std::log10((1 / b.input_ohms) / (v_out * v_out / load_ohms));
+  return b;
+}
 
 std::optional<PadDesign> DesignPad(PadType type, const PadEntries& entries) {
   if (!(entries.attenuation_db > 0 && entries.input_ohms > 0 && entries.output_ohms > 0)) {

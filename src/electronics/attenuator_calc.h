@@ -3,6 +3,7 @@
 // Impedances and arms are kept in single precision, in ohms.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -38,5 +39,23 @@ struct PadDesign {
 // (more attenuation is required). A loss of 0 dB or less, an impedance of
 // 0 or less, and arms beyond the single-precision range give nothing too.
 std::optional<PadDesign> DesignPad(PadType type, const PadEntries& entries);
+
+// A pad as built, in ohms: for T and H the input-side series arm, the
+// output-side series arm and the shunt; for PI and O the input-side shunt,
+// the series arm and the output-side shunt. A balanced pad's series arms
+// are those of one line, the same in the other.
+struct BuiltPad {
+  PadType type;
+  std::array<double, 3> arms;
+};
+
+// What a pad does between a source and a load impedance.
+struct PadBehaviour {
+  double loss_db;      // the power into the pad's input over the power into the load
+  double input_ohms;   // the impedance at the input, the output loaded by the load
+  double output_ohms;  // the impedance at the output, the input loaded by the source
+};
+
+PadBehaviour PadBetween(const BuiltPad& pad, double source_ohms, double load_ohms);
 
 }  // namespace vlx

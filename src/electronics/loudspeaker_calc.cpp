@@ -14,4 +14,8 @@ double SpeakerTap(double line_volts, double amplifier_watts, double speakers, Ta
   return line_volts * line_volts / watts_per_speaker;
 }
 
+double SpeakerWattsAtTap(double line_volts, double tap_ohms) {
+  return line_volts * line_volts / tap_ohms;
+}
+
 }  // namespace vlx

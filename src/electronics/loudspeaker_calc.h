@@ -20,5 +20,7 @@ inline constexpr std::string_view kSpeakerTapMask = "common and tap closest to #
 // The tap value: the power share of one speaker in watts, or the
 // impedance in ohms that draws that share from the line voltage.
 double SpeakerTap(double line_volts, double amplifier_watts, double speakers, TapMarking marking);
+// The other way round: the watts a speaker on an impedance tap draws from the line.
+double SpeakerWattsAtTap(double line_volts, double tap_ohms);
 
 }  // namespace vlx

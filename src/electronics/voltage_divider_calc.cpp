@@ -7,4 +7,9 @@ DividerResistors SizeDivider(double supply_volts, double tap_volts, double load_
   return {(supply_volts - tap_volts) / (bleeder_amps + load_amps), tap_volts / bleeder_amps};
 }
 
+double DividerTapVolts(double supply_volts, double load_amps, const DividerResistors& r) {
+  // What flows in through R1 leaves through R2 and the load.
+  return (supply_volts / r.upper_ohms - load_amps) / (1 / r.upper_ohms + 1 / r.lower_ohms);
+}
+
 }  // namespace vlx

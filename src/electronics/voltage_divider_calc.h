@@ -16,5 +16,7 @@ inline constexpr std::string_view kDividerResistanceMask = "##########,.## OHMS"
 
 // Both resistances; not finite when the load current is zero.
 DividerResistors SizeDivider(double supply_volts, double tap_volts, double load_amps);
+// The other way round: the tap's voltage with the load current drawn there.
+double DividerTapVolts(double supply_volts, double load_amps, const DividerResistors& r);
 
 }  // namespace vlx

@@ -22,4 +22,9 @@ std::optional<ZenerDesign> DesignZenerRegulator(const ZenerEntries& e) {
   return design;
 }
 
+ZenerCurrents ZenerCurrentsThrough(const ZenerEntries& e, double series_ohms) {
+  return {(e.vin_min - e.zener_volts) / series_ohms - e.load_max_a,
+          (e.vin_max - e.zener_volts) / series_ohms - e.load_min_a};
+}
+
 }  // namespace vlx

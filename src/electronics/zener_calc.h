@@ -37,4 +37,13 @@ struct ZenerDesign {
 // where the no-load rating divides by it).
 std::optional<ZenerDesign> DesignZenerRegulator(const ZenerEntries& entries);
 
+// The current left for the zener diode through a series resistance, in
+// amperes: the least at the lowest input and the highest load, the most at
+// the highest input and the lowest load. Below 0 the zener no longer regulates.
+struct ZenerCurrents {
+  double lowest_a;
+  double highest_a;
+};
+ZenerCurrents ZenerCurrentsThrough(const ZenerEntries& entries, double series_ohms);
+
 }  // namespace vlx
