@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/printable_text.h"
+#include "toolkit/printable_text.h"
 
 namespace vlx {
 namespace {

@@ -9,13 +9,13 @@
 
 #include "app/command_line.h"
 #include "app/help_text.h"
-#include "app/printable_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/write_failure_signals.h"
 #include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
+#include "toolkit/printable_text.h"
 #include "toolkit/version.h"
 
 namespace {
@@ -57,7 +57,10 @@ int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& 
   const vlx::CommandResult result = subcommand.run(args);
   if (result.help) return PrintText(subcommand.help);
   if (result.status != 0) {
-    std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    // A batch has written each line's error already.
+    if (!result.error.empty()) {
+      std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    }
     if (result.usage) {
       std::cerr << "Try 'voltarix " << subcommand.name << " --help' for more information.\n";
     }
