@@ -91,8 +91,8 @@ TEST(CalcBatch, FromTheShellEachLineIsCalcsOwnAnswer) {
   const char* const alone[] = {"ohms volts=12 amps=2", "555-astable frequency=1k duty=60 c=100n"};
   const int numbers[] = {2, 5};
   for (int i = 0; i < 2; ++i) {
-    nlohmann::json expected =
-        nlohmann::json::parse(testing::RunProgram(folder, std::string("calc --json ") + alone[i]).text);
+    const std::string args = std::string("calc --json ") + alone[i];
+    nlohmann::json expected = nlohmann::json::parse(testing::RunProgram(folder, args).text);
     expected["line"] = numbers[i];
     EXPECT_EQ(answers[i == 0 ? 0 : 2], expected);
   }

@@ -206,7 +206,9 @@ TEST(CalcDescribe, GivesParametersResultsAndAnExampleWithItsOutput) {
   EXPECT_NE(text.find("\n  duty       %    design: the duty cycle wanted, above 50\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\nResults (name, unit): ra (ohm), rb (ohm), frequency (Hz)"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nResults (name, unit): ra (ohm), rb (ohm), frequency (Hz)"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("A bare number for c is in farads"), std::string::npos) << text;
   const std::string example = "Example: voltarix calc 555-astable frequency=1k duty=60 c=100n\n";
   const std::size_t at = text.find(example);

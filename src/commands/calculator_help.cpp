@@ -69,17 +69,20 @@ std::string_view ExampleOf(const Calculator& calculator) {
 
 // What a bare number means for a capacitance or an inductance, which are
 // seldom whole farads or henries.
+std::string BareNumberNote(const std::string& name, const char* unit_name, const char* bare,
+                           const char* prefixed) {
+  return "A bare number for " + name + " is in " + unit_name + " (" + name + "=" + bare +
+         "):\nwrite " + name + "=" + prefixed + ".\n";
+}
+
+// What a bare number means for a capacitance or an inductance, which are
+// seldom whole farads or henries.
 std::string BareNumberNotes(const Calculator& calculator) {
   std::string notes;
   for (const Parameter& p : calculator.parameters) {
     const std::string name(p.name);
-    if (p.unit == "F") {
-      notes += "A bare number for " + name + " is in farads (" + name + "=0.1 is 0.1 F):\nwrite " +
-               name + "=100n or " + name + "=100nF for 100 nF.\n";
-    } else if (p.unit == "H") {
-      notes += "A bare number for " + name + " is in henries (" + name + "=0.01 is 0.01 H):\nwrite " +
-               name + "=10m or " + name + "=10mH for 10 mH.\n";
-    }
+    if (p.unit == "F") notes += BareNumberNote(name, "farads", "0.1 is 0.1 F", "100n for 100 nF");
+    if (p.unit == "H") notes += BareNumberNote(name, "henries", "0.01 is 0.01 H", "10m for 10 mH");
   }
   return notes;
 }
