@@ -19,7 +19,7 @@ namespace vlx {
 namespace {
 
 // The options calc takes; each is one entry here and is read below.
-constexpr OptionSpec kCalcOptions[] = {
+constexpr OptionEntry kCalcOptions[] = {
     {"help", false, 'h'},
     {"json"},
     {"list"},

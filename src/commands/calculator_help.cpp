@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string_view>
 
-
 namespace vlx {
 namespace {
 
@@ -67,8 +66,6 @@ std::string_view ExampleOf(const Calculator& calculator) {
   return {};
 }
 
-// What a bare number means for a capacitance or an inductance, which are
-// seldom whole farads or henries.
 std::string BareNumberNote(const std::string& name, const char* unit_name, const char* bare,
                            const char* prefixed) {
   return "A bare number for " + name + " is in " + unit_name + " (" + name + "=" + bare +
@@ -130,7 +127,8 @@ std::string ParametersText(const Calculator& calculator) {
     std::string lead = "  " + std::string(p.name);
     lead += std::string(name_width - Width(p.name) + 2, ' ');
     const std::string unit = p.unit.empty() ? "-" : std::string(p.unit);
-    lead += unit + std::string(unit.size() < 5 ? 5 - Width(unit) : 1, ' ');
+    const std::size_t unit_width = Width(unit);
+    lead += unit + std::string(unit_width < 5 ? 5 - unit_width : 1, ' ');
     text += Folded(lead, std::string(p.meaning) + (p.repeated ? " (repeatable)" : ""),
                    Width(lead));
   }

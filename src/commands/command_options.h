@@ -16,7 +16,7 @@ namespace vlx {
 
 // One option a command takes: its long name, whether a value comes with it,
 // and an optional one-letter form ('h' for -h).
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   bool takes_value = false;
   char letter = 0;
@@ -35,7 +35,7 @@ struct GivenOptions {
 // Reads args (those after the command's name) against options; the problem,
 // without any lead, when an option is unknown, ambiguous, missing its value
 // or given one it does not take.
-std::variant<GivenOptions, std::string> ReadOptions(std::span<const OptionSpec> options,
+std::variant<GivenOptions, std::string> ReadOptions(std::span<const OptionEntry> options,
                                                     const std::vector<std::string>& args);
 
 }  // namespace vlx

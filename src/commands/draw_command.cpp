@@ -16,7 +16,7 @@ namespace vlx {
 namespace {
 
 // The options draw takes; each is one entry here and is read below.
-constexpr OptionSpec kDrawOptions[] = {
+constexpr OptionEntry kDrawOptions[] = {
     {"help", false, 'h'},
     {"list"},
     {"png", true},
