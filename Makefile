@@ -10,9 +10,15 @@ DESTDIR ?=
 
 all: build
 
+# Configured with Debian's hardening flags, as the package is built, unless
+# for debugging (CMake reads CXXFLAGS and LDFLAGS, not the CPPFLAGS that
+# hold fortify).
+HARDENING := eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+  export CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" &&
 $(BUILD)/build.ninja:
 	./tools/install-deps.sh
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	$(if $(filter Debug,$(BUILD_TYPE)),,$(HARDENING)) \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 # Everything: the program, the tests and the benchmarks.
 build: $(BUILD)/build.ninja
@@ -28,8 +34,9 @@ run: program
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j2
 
+# One benchmark at a time, each named as it starts (they take minutes in all).
 bench: build
-	$(BUILD)/voltarix_bench
+	tools/bench.sh $(BUILD)/voltarix_bench $(ARGS)
 
 # A million random keys with the memory printed as it goes; ARGS="KEYS SEED".
 # It runs in a scratch folder, which keeps its colour file out of the tree.
@@ -38,11 +45,15 @@ soak: $(BUILD)/build.ninja
 	work=$$(mktemp -d) && cd "$$work" && "$(abspath $(BUILD))/voltarix_soak" $(ARGS); \
 	  status=$$?; rm -rf "$$work"; exit $$status
 
+# Installs the program stripped of its debug information, as the package has it.
 install: program
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-deb: program
-	cd $(BUILD) && cpack -G DEB
+# The Debian packages, built by dpkg-buildpackage from a clean copy of the
+# tree into $(BUILD)/deb/ (DEB_BUILD_OPTIONS=nocheck skips the tests).
+deb:
+	./tools/install-deps.sh
+	packaging/make-deb.sh . $(BUILD)/deb
 
 # The page: build-web/ holds index.html, its script, and the program as
 # .js and .wasm; web-serve serves it on http://127.0.0.1:8080/.

@@ -1,46 +1,49 @@
-# Installation (cmake --install, make install) and the Debian package
-# (make deb, through CPack's DEB generator).
+# Installation (cmake --install, make install, and the Debian package in
+# debian/, which installs through it): the program, its manual page, the
+# README with its pictures and the licence (the package keeps its copyright
+# file instead).
 include(GNUInstallDirs)
 install(TARGETS voltarix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' notes in .comment say nothing a user needs.
+# (\${CMAKE_INSTALL_PREFIX} is the prefix given to cmake --install.)
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/voltarix\"
+                COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES docs/voltarix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB VLX_README_PICTURES CONFIGURE_DEPENDS docs/*.png)
+install(FILES ${VLX_README_PICTURES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
-# Installing and packaging need only the program: they must not wait for
-# the tests and benchmarks to build.
+# Shell completion, where each shell looks: bash-completion's folder, zsh's
+# (vendor-completions is the one Debian's zsh reads under /usr, site-functions
+# elsewhere) and fish's.
+install(FILES completions/voltarix.bash RENAME voltarix
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL /usr)  # the prefix as given to cmake --install
+    set(zsh_folder vendor-completions)
+  else()
+    set(zsh_folder site-functions)
+  endif()
+  file(INSTALL \"${CMAKE_CURRENT_SOURCE_DIR}/completions/_voltarix\"
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${zsh_folder}\")")
+install(FILES completions/voltarix.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+
+# Installing needs only the program: it must not wait for the tests and
+# benchmarks to build.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME voltarix)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "The VOLTARIX authors <voltarix@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator and reference for electronics and electrical work")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A keyboard-driven program on an 80 x 25 colour text screen: calculators\n"
-    "(555 timer, attenuator pads, zener regulators, meter shunts and multipliers,\n"
-    "decibels, Ohm's law, resonance, coils, power, motor speed, conductor size),\n"
-    "reference tables (resistor colour codes, wire sizes, conduit fill, motor\n"
-    "currents) and wiring diagrams of motors and transformer banks, shown as\n"
-    "pixels or as braille text in the terminal.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # voltarix_<version>_<arch>.deb
-set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # Depends from the binary, by dpkg-shlibdeps
-# Debian's own layout of the documentation: the copyright file, a
-# compressed manual page and changelog.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
-set(CPACK_VLX_DEBIAN_FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/debian)
-include(CPack)
-
-# The manual page formats cleanly; the package builds, unpacks and runs
-# (for the plain build: the package never ships an instrumented one).
-add_test(NAME package.man_page COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package/man_page_test.sh
-         ${CMAKE_CURRENT_SOURCE_DIR}/docs/voltarix.1)
-set_tests_properties(package.man_page PROPERTIES SKIP_RETURN_CODE 77)
-if(NOT VLX_SANITIZE AND NOT VLX_FUZZ)
-  add_test(NAME package.deb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package/deb_test.sh
-           ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR})
-  set_tests_properties(package.deb PROPERTIES TIMEOUT 120)
+if(BUILD_TESTING)
+  # The manual page formats cleanly; the source package builds, passes
+  # lintian, and its installed program passes its own tests (for the plain
+  # build: the package never ships an instrumented one).
+  add_test(NAME package.completion COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/completions/completion_test.sh
+           $<TARGET_FILE:voltarix> ${CMAKE_CURRENT_SOURCE_DIR}/completions)
+  add_test(NAME package.man_page COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package/man_page_test.sh
+           ${CMAKE_CURRENT_SOURCE_DIR}/docs/voltarix.1)
+  if(NOT VLX_SANITIZE AND NOT VLX_FUZZ)
+    add_test(NAME package.deb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package/deb_test.sh
+             ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+    set_tests_properties(package.deb PROPERTIES TIMEOUT 900)
+  endif()
 endif()

@@ -21,7 +21,7 @@ namespace {
 // warning, anything else is refused.
 CommandResult Fake(const std::vector<std::string>& words) {
   if (words[0] == "ok") return {0, "{\"n\": " + std::to_string(words.size()) + "}\n", {}};
-  if (words[0] == "warn") return {1, "{\"w\": 1}\n", "r is negative"};
+  if (words[0] == "warn") return {1, "{\"w\": 1}\n", {}, {"r is negative", "rb is zero"}};
   return CommandResult::Failure("refused " + words[0]);
 }
 
@@ -55,7 +55,9 @@ TEST(CalcBatch, GoesOnPastARefusalAndEndsWithTheWorstStatus) {
             "{\"line\":3,\"w\":1}\n{\"line\":4,\"n\":1}\n");
   const Batch text = RunBatch("ok\nno\x1b[2J\nwarn\nok", false);
   EXPECT_EQ(text.out, "{\"n\": 1}\n\n{\"w\": 1}\n\n{\"n\": 1}\n");
-  EXPECT_EQ(text.err, "voltarix: line 2: refused no\\033[2J\nvoltarix: line 3: r is negative\n");
+  EXPECT_EQ(text.err,
+            "voltarix: line 2: refused no\\033[2J\nvoltarix: line 3: r is negative\n"
+            "voltarix: line 3: rb is zero\n");
 }
 
 TEST(CalcBatch, StopsWhenTheOutputCannotBeWritten) {
@@ -110,6 +112,23 @@ TEST(CalcBatch, FromTheShellEachLineIsCalcsOwnAnswer) {
   EXPECT_EQ(testing::ReadFile(folder.path() / "err.txt"),
             "voltarix: line 3: calc: unknown calculator 'ohm' (voltarix calc --list shows them)\n"
             "voltarix: line 6: calc: --help, --list and --batch are not for a batch's line\n");
+}
+
+// A design no part can build makes its line's status 1, and its warning
+// names the line; the JSON line carries the warnings as calc --json does.
+TEST(CalcBatch, AnUnbuildableDesignIsStatusOneWithItsWarning) {
+  const testing::ScratchFolder folder;
+  std::ofstream(folder.path() / "in.txt")
+      << "555-astable frequency=1k duty=120 c=100n\nohms volts=1 amps=1\n";
+  const testing::ProgramOutput text = testing::RunProgram(folder, "calc --batch <in.txt 2>err.txt");
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(testing::ReadFile(folder.path() / "err.txt"),
+            "voltarix: line 1: calc 555-astable: rb is negative: no astable circuit has a duty "
+            "cycle above 100 %\n");
+  const testing::ProgramOutput json = testing::RunProgram(folder, "calc --batch --json <in.txt");
+  EXPECT_EQ(json.status, 1);
+  const nlohmann::json first = nlohmann::json::parse(json.text.substr(0, json.text.find('\n')));
+  EXPECT_EQ(first["warnings"][0]["result"], "rb");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // voltarix calc as a person and a program see it: the text and JSON
-// answers, the list of calculators, and one error line with status 2 and
-// nothing on standard output for each kind of mistake.
+// answers, engineering form where no screen rules, the designs no part can
+// build (status 1 and a warning), the list of calculators, and one error
+// line with status 2 and nothing on standard output for each kind of mistake.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "calc_consistency.h"
 #include "program_runner.h"
 
 namespace vlx::testing {
@@ -49,14 +52,17 @@ TEST(CalcJson, GivesInputsAndResultsInSiUnitsTheShownTextsAndNearestValues) {
     "inputs": {"frequency": 1000.0, "duty": 60.0, "c": 1e-07},
     "results": {"ra": 2890.0, "rb": 5770.0},
     "shown": {"ra": "2.8900", "rb": "5.7700"},
+    "units": {"ra": "kohm", "rb": "kohm"},
     "nearest": {"ra": {"E12": 2700.0, "E24": 3000.0, "E96": 2870.0},
-                "rb": {"E12": 5600.0, "E24": 5600.0, "E96": 5760.0}}})");
+                "rb": {"E12": 5600.0, "E24": 5600.0, "E96": 5760.0}},
+    "warnings": []})");
   EXPECT_EQ(answer, expected);
   std::vector<std::string> keys;
   const auto in_order = nlohmann::ordered_json::parse(Calc("ohms volts=1 amps=1 --json").text);
   for (const auto& item : in_order.items()) keys.push_back(item.key());
   EXPECT_EQ(keys,
-            (std::vector<std::string>{"calculator", "inputs", "results", "shown", "nearest"}));
+            (std::vector<std::string>{"calculator", "inputs", "results", "shown", "units",
+                                      "nearest", "warnings"}));
 }
 
 TEST(CalcJson, ResultsAreRoundedAsOnTheScreenBeforeTheMask) {
@@ -95,10 +101,43 @@ TEST(CalcJson, UndefinedIsNullAndARepeatedParameterAnArray) {
 }
 
 TEST(CalcJson, ANegativeResistanceHasNoNearestValues) {
-  const nlohmann::json answer = CalcJson("voltage-divider supply=5 tap=12 load=0.1");
+  const ProgramOutput out = Calc("voltage-divider supply=5 tap=12 load=0.1 --json");
+  EXPECT_EQ(out.status, 1);
+  const nlohmann::json answer = nlohmann::json::parse(out.text);
   EXPECT_EQ(answer["shown"]["r1"], "-63.64");
   EXPECT_TRUE(answer["nearest"]["r1"].is_null());
   EXPECT_EQ(answer["nearest"]["r2"]["E12"], 1200.0);
+}
+
+// A nearest value is never 0 nor infinite: at the edges of the double range
+// there is none, neither in the text nor in the JSON, whichever calculator
+// gives the resistance; the largest ones are written with an exponent alone.
+TEST(CalcNearest, AtTheEdgesOfTheDoubleRange) {
+  const struct {
+    const char* calc;
+    const char* result;
+    const char* nearest_text;  // after "RESULT: ... ohm", up to the line's end
+  } cases[] = {
+      {"ohms volts=1e-320 amps=1", "ohms", ""},
+      {"ohms volts=2e-307 amps=1", "ohms", ""},
+      {"ohms volts=1e-300 amps=1", "ohms",
+       "  nearest E12 1e-300 +0.00%, E24 1e-300 +0.00%, E96 1e-300 +0.00%"},
+      {"ohms volts=4.7e298 amps=1", "ohms",
+       "  nearest E12 4.7e+298 +0.00%, E24 4.7e+298 +0.00%, E96 4.75e+298 +1.06%"},
+      {"ohms volts=999e9 amps=1", "ohms",
+       "  nearest E12 1e+12 +0.10%, E24 1e+12 +0.10%, E96 1e+12 +0.10%"},
+      {"ohms volts=1.79e308 amps=1", "ohms", ""},
+      {"parallel r=1e-320 r=1e-320", "total", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = Calc(c.calc).text;
+    const std::string line = text.substr(0, text.find('\n'));
+    const std::size_t unit = line.find(" ohm");
+    ASSERT_NE(unit, std::string::npos) << c.calc << ": " << text;
+    EXPECT_EQ(line.substr(unit + 4), c.nearest_text) << c.calc;
+    const nlohmann::json nearest = CalcJson(c.calc)["nearest"][c.result];
+    EXPECT_EQ(nearest.is_null(), std::string(c.nearest_text).empty()) << c.calc << nearest;
+  }
 }
 
 // The 555 the other way: the textbook timings of a network already built.
@@ -112,7 +151,170 @@ TEST(CalcTimer, AnalysesANetworkFromItsParts) {
   EXPECT_EQ(astable["shown"]["frequency"], "6.870");
   const nlohmann::json monostable = CalcJson("555-monostable r=100k c=10u");
   EXPECT_NEAR(monostable["results"]["delay"], 1.1, 1e-12);
-  EXPECT_EQ(monostable["shown"]["delay"], "1.100000");
+  EXPECT_EQ(monostable["shown"]["delay"], "1.100");
+}
+
+// The milliamperes the screen shows are thousandths of the ampere in results.
+TEST(CalcJson, TheMilliampSignalIsInAmperes) {
+  const nlohmann::json answer = CalcJson("telemetry-4-20ma max=100 reading=50");
+  EXPECT_EQ(answer["shown"]["signal"], "12.00");
+  EXPECT_EQ(answer["units"]["signal"], "mA");
+  EXPECT_DOUBLE_EQ(answer["results"]["signal"].get<double>(), 0.012);
+}
+
+struct EngineeringCase {
+  const char* calc;
+  const char* text;  // under a UTF-8 locale
+};
+
+// Results no screen shows: four significant digits and an SI prefix in
+// text, the whole double in JSON, and the shown texts stand for the results.
+TEST(CalcEngineeringForm, GivenPartsKeepTheirSignificantDigits) {
+  const EngineeringCase cases[] = {
+      {"555-astable ra=1k rb=1k c=1n",
+       "frequency: 480.9 kHz\nduty: 66.67 %\nhigh: 1.386 \u00B5s\nlow: 693.1 ns\n"},
+      {"555-astable ra=10M rb=10M c=1000u",
+       "frequency: 48.09 \u00B5Hz\nduty: 66.67 %\nhigh: 13.86 ks\nlow: 6.931 ks\n"},
+      {"555-astable ra=1k rb=10k c=10u",
+       "frequency: 6.870 Hz\nduty: 52.38 %\nhigh: 76.25 ms\nlow: 69.31 ms\n"},
+      {"555-monostable r=10k c=100p", "delay: 1.100 \u00B5s\n"},
+      // The ends of the ranges: a femtosecond and a thousand years.
+      {"555-monostable r=1m c=1p", "delay: 1.100 fs\n"},
+      {"555-monostable r=1G c=1000", "delay: 1.100 Ts\n"},
+  };
+  const ScratchFolder folder;
+  for (const EngineeringCase& c : cases) {
+    const ProgramOutput text = RunProgram(folder, "calc " + std::string(c.calc), "LC_ALL=C.UTF-8");
+    EXPECT_EQ(text.status, 0) << c.calc;
+    EXPECT_EQ(text.text, c.text) << c.calc;
+    const ProgramOutput json =
+        RunProgram(folder, "calc " + std::string(c.calc) + " --json", "LC_ALL=C.UTF-8");
+    const nlohmann::json answer = nlohmann::json::parse(json.text);
+    const std::string calculator(c.calc, std::string_view(c.calc).find(' '));
+    ExpectSiResultsAreTheShownValues(calculator, answer);
+  }
+  const nlohmann::json astable = CalcJson("555-astable ra=1k rb=1k c=1n");
+  EXPECT_EQ(astable["results"]["high"], std::log(2.0) * 2000 * 1e-9);
+}
+
+TEST(CalcEngineeringForm, MicroIsAnAsciiUOutsideUtf8) {
+  const ScratchFolder folder;
+  EXPECT_EQ(RunProgram(folder, "calc 555-monostable r=10k c=100p", "LC_ALL=C").text,
+            "delay: 1.100 us\n");
+  EXPECT_EQ(RunProgram(folder, "calc 555-monostable r=10k c=100p", "env -i").text,
+            "delay: 1.100 us\n");
+}
+
+// What a screen shows keeps the screen's mask and unit, under any locale.
+TEST(CalcEngineeringForm, ResultsAScreenShowsKeepItsMask) {
+  const ScratchFolder folder;
+  EXPECT_EQ(RunProgram(folder, "calc resonance l=1m c=1n", "LC_ALL=C.UTF-8").text,
+            "frequency: 159,236 Hz\n");
+  EXPECT_EQ(RunProgram(folder, "calc coil-inductance radius=0.5 length=1 turns=20",
+                       "LC_ALL=C.UTF-8")
+                .text,
+            "inductance: 6.897 uH\n");
+}
+
+struct UnbuildableCase {
+  const char* calc;
+  const char* shown;     // the result's line on standard output
+  const char* warning;   // the line on standard error, after "voltarix: calc NAME: "
+  const char* result;    // the warning's result in JSON
+  const char* problem;   // and its problem
+};
+
+// Designs no part can build: the answer as the screen shows it, a warning
+// that says which result and why, and status 1.
+TEST(CalcUnbuildable, IsAnAnswerWithAWarningAndStatusOne) {
+  const UnbuildableCase cases[] = {
+      {"555-astable frequency=1k duty=120 c=100n", "rb: -2.8900 kohm",
+       "rb is negative: no astable circuit has a duty cycle above 100 %", "rb", "negative"},
+      {"555-astable frequency=1k duty=100 c=100n", "rb: 0.0000 kohm",
+       "rb is zero: the duty cycle is 100 %, or too near it for this frequency and capacitor",
+       "rb", "zero"},
+      {"555-monostable delay=1m c=470u", "r: 0.000 kohm",
+       "r is zero: c is too large for so short a delay", "r", "zero"},
+      {"zener vin-min=5 vin-max=15 load-min=0 load-max=50m zener=9.1", "series: -75 ohm",
+       "series is negative: the zener voltage is above the lowest input voltage", "series",
+       "negative"},
+      {"voltage-divider supply=5 tap=12 load=0.1", "r1: -63.64 ohm",
+       "r1 is negative: a divider needs a supply above the tap voltage and a load current "
+       "above 0",
+       "r1", "negative"},
+      {"voltage-divider supply=5 tap=-1 load=0.1", "r2: -100.00 ohm",
+       "r2 is negative: a divider needs a tap voltage and a load current above 0", "r2",
+       "negative"},
+      {"voltmeter-multiplier meter=50 volts=0.01 full-scale=1m", "multiplier: -40 ohm",
+       "multiplier is negative: the meter alone drops more than the voltage wanted at full "
+       "scale",
+       "multiplier", "negative"},
+      {"voltmeter-multiplier meter=50 volts=0.05 full-scale=1m", "multiplier: 0 ohm",
+       "multiplier is zero: the meter alone drops the voltage wanted at full scale",
+       "multiplier", "zero"},
+      {"t-pad input=600 output=150 attenuation=11.44", "series-out: 0.00 ohm",
+       "series-out is zero: the attenuation is the least that matches these impedances: give a "
+       "little more",
+       "series-out", "zero"},
+      {"t-pad input=600 output=600 attenuation=200", "shunt: 0.00 ohm",
+       "shunt is zero: the attenuation is so large that this arm rounds to 0", "shunt", "zero"},
+      {"pi-pad input=600 output=600 attenuation=0.0001", "series: 0.00 ohm",
+       "series is zero: the attenuation is so small that this arm rounds to 0", "series", "zero"},
+      {"ammeter-shunt meter=50 full-scale=1m range=1m", "shunt: undefined",
+       "shunt is undefined: a shunt needs a range above the meter's full scale and a meter "
+       "resistance above 0",
+       "shunt", "undefined"},
+  };
+  const ScratchFolder folder;
+  for (const UnbuildableCase& c : cases) {
+    const std::string args = "calc " + std::string(c.calc);
+    const std::string name(c.calc, std::string_view(c.calc).find(' '));
+    const ProgramOutput out = RunProgram(folder, args + " 2>/dev/null");
+    EXPECT_EQ(out.status, 1) << c.calc;
+    EXPECT_NE(out.text.find(std::string(c.shown) + "\n"), std::string::npos) << out.text;
+    const ProgramOutput error = RunProgram(folder, args + " 2>&1 >/dev/null");
+    EXPECT_EQ(error.status, 1);
+    EXPECT_EQ(error.text, "voltarix: calc " + name + ": " + c.warning + "\n");
+    const ProgramOutput json = RunProgram(folder, args + " --json 2>/dev/null");
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::json warnings = nlohmann::json::parse(json.text)["warnings"];
+    ASSERT_EQ(warnings.size(), 1u) << warnings.dump();
+    EXPECT_EQ(warnings[0]["result"], c.result);
+    EXPECT_EQ(warnings[0]["problem"], c.problem);
+    EXPECT_EQ(c.warning, std::string(c.result) + " is " + c.problem + ": " +
+                             warnings[0]["reason"].get<std::string>());
+  }
+}
+
+// Each result no part can be has its own line, in the order of the results.
+TEST(CalcUnbuildable, WarnsOfEveryResultOnItsOwnLine) {
+  const ScratchFolder folder;
+  const ProgramOutput error =
+      RunProgram(folder, "calc voltage-divider supply=5 tap=5 load=0 2>&1 >/dev/null");
+  EXPECT_EQ(error.status, 1);
+  EXPECT_EQ(error.text,
+            "voltarix: calc voltage-divider: r1 is undefined: a divider needs a supply above the "
+            "tap voltage and a load current above 0\n"
+            "voltarix: calc voltage-divider: r2 is undefined: a divider needs a tap voltage and a "
+            "load current above 0\n");
+}
+
+TEST(CalcUnbuildable, TheHelpNamesEachExitStatus) {
+  const ProgramOutput help = Calc("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.text.find("Exit status: 0 an answer; 1 an answer that is no buildable design; 2"),
+            std::string::npos)
+      << help.text;
+}
+
+// A design that parts can build says nothing on standard error.
+TEST(CalcUnbuildable, ABuildableDesignIsStatusZeroWithoutWarnings) {
+  const ScratchFolder folder;
+  const ProgramOutput error =
+      RunProgram(folder, "calc 555-astable frequency=1k duty=60 c=100n 2>&1 >/dev/null");
+  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.text, "");
+  EXPECT_TRUE(CalcJson("555-astable frequency=1k duty=60 c=100n")["warnings"].empty());
 }
 
 TEST(CalcCoax, TakesAMaterialByNameOrItsConstant) {

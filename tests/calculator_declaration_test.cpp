@@ -200,6 +200,26 @@ TEST(CalculatorDeclaration, AResultBeyondTheTableIsAProgrammingError) {
   EXPECT_THROW(Answer(ohms, inputs, {Computed{7, 1, "####"}}), std::logic_error);
 }
 
+// Only a part to be bought has a reason for being unbuildable, and a
+// reason for zero alone stands beside the general one.
+TEST(CalculatorDeclaration, OnlyDesignedPartsSayWhyTheyCannotBeBuilt) {
+  std::size_t designed = 0;
+  for (const Calculator& calculator : AllCalculators()) {
+    for (const Result& result : calculator.results) {
+      if (result.unbuildable.empty()) {
+        EXPECT_TRUE(result.unbuildable_at_zero.empty()) << calculator.name << " " << result.name;
+        continue;
+      }
+      ++designed;
+      EXPECT_TRUE(result.resistor) << calculator.name << " " << result.name;
+      EXPECT_EQ(result.unit, "ohm") << calculator.name << " " << result.name;
+    }
+  }
+  // The 555's R, RA and RB, the pads' twelve arms, the zener's series
+  // resistor, the shunt, the multiplier and the divider's two.
+  EXPECT_EQ(designed, 3u + 12 + 1 + 1 + 1 + 2);
+}
+
 // A step that reads a calculator's inputs itself, as a drawing's does, can
 // tell whether its enumeration is the calculator's.
 TEST(CalculatorDeclaration, EachCalculatorKnowsTheEnumerationOfItsParameters) {

@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{"Fifo", [](const fs::path& p, const std::string&) { mkfifo(p.c_str(), 0644); }},
         EntryCase{"Folder", [](const fs::path& p, const std::string&) { fs::create_directory(p); }},
+        EntryCase{"DanglingLink",
+                  [](const fs::path& p, const std::string&) {
+                    fs::create_symlink("no-such-file", p);
+                  }},
         EntryCase{"LinkToNull",
                   [](const fs::path& p, const std::string&) { fs::create_symlink("/dev/null", p); }},
         EntryCase{"LinkToZero",

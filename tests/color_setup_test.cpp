@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -83,13 +85,18 @@ TEST(ColorSetup, AFailedWriteBeepsKeepsTheChoiceAndShowsTheMenu) {
   HeadlessOptions options;
   options.keys = testing::Keys("S<F2>");
   options.session.show_intro = false;
-  options.session.color_file = folder->path() / "missing-folder" / "VLXCOLOR.DAT";
+  // Its folder cannot be made: a file stands where it would go.
+  const std::filesystem::path blocker = folder->path() / "not-a-folder";
+  std::ofstream(blocker) << "";
+  options.session.color_file = blocker / "VLXCOLOR.DAT";
   HeadlessRun run(AllTopics(), std::move(options));
   run.Run();
   EXPECT_EQ(run.Beeps(), 1);
   EXPECT_EQ(run.session().scheme, kColorPresets[1].scheme);
   EXPECT_EQ(run.TextAt(1, 32, 16), "ELECTRONICS MENU");
-  EXPECT_TRUE(std::filesystem::is_empty(folder->path()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder->path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(ColorSetup, WriteReplacesTheOldFileAndLeavesNoTemporaryFile) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -130,8 +131,7 @@ TEST_P(ProgramCommandLineTest, PrintsAndExits) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, ProgramCommandLineTest,
     ::testing::Values(
-        RunCase{"Version", "--version", 0, "VOLTARIX Version 2.O", 1},
-        RunCase{"AbbreviatedVersion", "--vers", 0, "VOLTARIX Version 2.O", 1},
+        RunCase{"AbbreviatedVersion", "--vers", 0, "voltarix " VLX_RELEASE, 4},
         RunCase{"UnknownOption", "--frobnicate", 2, "voltarix: unknown option '--frobnicate'", 2},
         RunCase{"FlagGivenAValue", "--version=1", 2, "voltarix: option --version takes no value",
                 2},
@@ -150,6 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"VersionOnAClosedOutput", "--version >&-", 2,
                 "voltarix: cannot write to standard output: Bad file descriptor", 1}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// The release --version names is the one at the top of debian/changelog.
+std::string ChangelogRelease() {
+  std::ifstream changelog(VLX_SOURCE_DIR "/debian/changelog");
+  std::string top;
+  std::getline(changelog, top);
+  const std::size_t open = top.find('('), close = top.find(')');
+  if (open == std::string::npos || close == std::string::npos) return "";
+  return top.substr(open + 1, close - open - 1);
+}
+
+TEST(ProgramVersion, PrintsTheReleaseCopyrightAndLicence) {
+  testing::ScratchFolder folder;
+  const testing::ProgramOutput out = testing::RunProgram(folder, "--version");
+  EXPECT_EQ(out.status, 0);
+  EXPECT_EQ(out.text, "voltarix " + ChangelogRelease() + "\n" +
+                          "Copyright (C) 2026 The VOLTARIX authors\n"
+                          "Released under the MIT licence: you may use, copy, change and pass it "
+                          "on.\n"
+                          "There is NO WARRANTY of any kind, as far as the law allows.\n");
+}
 
 TEST(ProgramHelp, DescribesEveryOptionWithin80Columns) {
   testing::ScratchFolder folder;

@@ -215,16 +215,24 @@ struct LabelCase {
   const char* label;
 };
 
-// Given resistors (the calculator's analysis form) are drawn with the timing they give.
+// Given resistors (the calculator's analysis form) are drawn with the timing
+// they give, each number with its significant digits in the label's room.
 TEST(DrawCommand, TimerDrawnFromGivenResistorsShowsTheirTiming) {
   const LabelCase cases[] = {
-      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 3, "    RA=          1.0000 K Ohms"},
-      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 5, "    RB=         10.0000 K Ohms"},
-      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 7, "    OUTPUT=           7 Hz"},
-      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 9, "    C=          10.0000 ufd"},
-      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 11, "    DUTY CYCLE=      52 %"},
-      {"555-monostable", {"r=100k", "c=10u"}, 3, "    R=         100.0000 K Ohms"},
-      {"555-monostable", {"r=100k", "c=10u"}, 5, "    OUTPUT=      1.1000 SECONDS"},
+      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 3, "    RA=           1.000 K Ohms"},
+      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 5, "    RB=           10.00 K Ohms"},
+      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 7, "    OUTPUT=       6.870 Hz"},
+      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 9, "    C=            10.00 ufd"},
+      {"555-astable", {"ra=1k", "rb=10k", "c=10u"}, 11, "    DUTY CYCLE=   52.38 %"},
+      {"555-astable", {"ra=10M", "rb=10M", "c=1000u"}, 7, "    OUTPUT=  0.00004809 Hz"},
+      {"555-astable", {"ra=10M", "rb=10M", "c=1000u"}, 3, "    RA=           10000 K Ohms"},
+      {"555-monostable", {"r=100k", "c=10u"}, 3, "    R=            100.0 K Ohms"},
+      {"555-monostable", {"r=100k", "c=10u"}, 5, "    OUTPUT=       1.100 SECONDS"},
+      {"555-monostable", {"r=10k", "c=100p"}, 5, "    OUTPUT= 0.000001100 SECONDS"},
+      {"555-monostable", {"r=10k", "c=100p"}, 7, "    C=        0.0001000 ufd"},
+      {"555-monostable", {"r=1m", "c=1p"}, 5, "    OUTPUT=   1.100E-15 SECONDS"},
+      // A design keeps the screen's masks.
+      {"555-monostable", {"delay=1", "c=10u"}, 5, "    OUTPUT=      1.0000 SECONDS"},
   };
   for (const LabelCase& c : cases) {
     EXPECT_TRUE(DrawnRow(c.diagram, c.parameters, c.row).starts_with(c.label))

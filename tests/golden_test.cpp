@@ -13,6 +13,7 @@
 #include <string>
 
 #include "case_names.h"
+#include "golden_cases.h"
 #include "golden_compare.h"
 #include "golden_files.h"
 #include "golden_render.h"
@@ -25,39 +26,8 @@ namespace {
 using testing::CheckGolden;
 using testing::Screen;
 
-struct GoldenCase {
-  const char* what;  // words that name the case and its files
-  const char* keys;  // from the electronics menu, without the intro
-  bool diagram;      // whether the surface is compared too
-  friend void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.what; }
-};
-
-const GoldenCase kGoldenCases[] = {
-    {"electronics menu", "", false},
-    {"electrical menu", "<Esc>", false},
-    {"resistor colour code", "K", false},
-    {"wire size table", "<Esc>H", false},
-    {"conduit fill table", "<Esc>I", false},
-    {"single phase motor currents", "<Esc>R", false},
-    {"three phase motor currents", "<Esc>S", false},
-    {"transformer leads", "L", true},
-    {"timer 555 monostable", "Am1<Enter>10<Enter>n", true},
-    {"timer 555 astable", "Aa1000<Enter>60<Enter>.1<Enter>N", true},
-    {"attenuator t pad", "B1600<Enter>600<Enter>20<Enter>", true},
-    {"attenuator h pad", "B2600<Enter>600<Enter>20<Enter>", true},
-    {"attenuator pi pad", "B3600<Enter>600<Enter>20<Enter>", true},
-    {"attenuator o pad", "B4600<Enter>600<Enter>20<Enter>", true},
-    {"attenuator t pad unequal", "B1600<Enter>150<Enter>20<Enter>", true},
-    {"attenuator pi pad unequal", "B3600<Enter>150<Enter>20<Enter>", true},
-    {"universal motor", "<Esc>J", true},
-    {"split phase motor", "<Esc>K", true},
-    {"capacitor start motor", "<Esc>L", true},
-    {"psc motor", "<Esc>M", true},
-    {"shaded pole motor", "<Esc>N", true},
-    {"delta wye bank", "<Esc>O", true},
-    {"delta delta bank", "<Esc>P", true},
-    {"open delta bank", "<Esc>Q", true},
-};
+using testing::GoldenCase;
+using testing::kGoldenCases;
 
 // The first line of every screen file: what the colour numbers of the run stand for.
 constexpr const char* kColourKey =

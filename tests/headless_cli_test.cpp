@@ -155,9 +155,10 @@ TEST(HeadlessCli, ErrorsEchoNoControlCharacters) {
   std::ofstream(folder.path() / "keys.txt") << "A<\x1b]2;TITLE\x07\x1b[2J>";
   ExpectErrors(
       folder,
-      {{"--headless --keys-file keys.txt", "voltarix: unknown key name <\\033]2;TITLE\\007\\033[2J>\n"},
+      {{"--headless --keys-file keys.txt",
+        "voltarix: unknown key name <\\033]2;TITLE\\007\\033[2J> at position 2\n"},
        {"--headless --keys \"$(printf '<\\033[2J\\n>')\"",
-        "voltarix: unknown key name <\\033[2J\\n>\n"},
+        "voltarix: unknown key name <\\033[2J\\n> at position 1\n"},
        {"--headless --keys-file \"$(printf 'no\\033]0;x\\007where')\"",
         "voltarix: cannot read key file no\\033]0;x\\007where: No such file or directory\n"},
        {"--headless --skip-intro --keys '<Esc>J' --png \"$(printf 'no/\\033c')\"",
@@ -184,7 +185,7 @@ TEST(HeadlessCli, WriteAndReadErrorsAreOneLineAndStatus2) {
 
 TEST(HeadlessCli, VersionAndHelp) {
   testing::ScratchFolder folder;
-  EXPECT_EQ(RunProgram(folder, "--version").text, "VOLTARIX Version 2.O\n");
+  EXPECT_EQ(RunProgram(folder, "--version").text.rfind("voltarix ", 0), 0u);
   const Output help = RunProgram(folder, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.text.find("--headless"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -25,9 +26,10 @@ class NearestStandardValueTest : public ::testing::TestWithParam<NearestCase> {}
 
 TEST_P(NearestStandardValueTest, IsNearestByRatioWithItsError) {
   const NearestCase& c = GetParam();
-  const StandardValue nearest = NearestStandardValue(c.series, c.ohms);
-  EXPECT_DOUBLE_EQ(nearest.ohms, c.standard);
-  EXPECT_NEAR(nearest.error_percent, c.error_percent, 0.005);
+  const auto nearest = NearestStandardValue(c.series, c.ohms);
+  ASSERT_TRUE(nearest);
+  EXPECT_DOUBLE_EQ(nearest->ohms, c.standard);
+  EXPECT_NEAR(nearest->error_percent, c.error_percent, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,11 +46,36 @@ INSTANTIATE_TEST_SUITE_P(
                       NearestCase{"E12Megohms", ESeries::E12, 1.5e6, 1.5e6, 0},
                       NearestCase{"E24TopOfDecade", ESeries::E24, 950, 910, -4.21},
                       NearestCase{"E96Milliohms", ESeries::E96, 0.0111, 0.0110, -0.90},
+                      NearestCase{"SmallestDecade", ESeries::E12, 4.7e-306, 4.7e-306, 0},
+                      NearestCase{"LargestDecade", ESeries::E24, 1.6e308, 1.6e308, 0},
+                      NearestCase{"NearTheLargestDouble", ESeries::E96, 1.75e308, 1.74e308, -0.57},
                       NearestCase{"E48SkipsE96Members", ESeries::E48, 2800, 2740, -2.14},
                       // 9.20 is the series' member, not the 9.19 of the progression.
                       NearestCase{"E192IrregularMember", ESeries::E192, 9180, 9200, 0.22},
                       NearestCase{"E192IntoTheNextDecade", ESeries::E192, 99.5, 100, 0.50}),
     [](const auto& info) { return info.param.name; });
+
+// Never 0 and never infinite: where a series value cannot be a double, or
+// the value itself is none to round, there is no nearest value at all.
+TEST(NearestStandardValue, IsNothingWhereTheSeriesHasNoMeaning) {
+  const double cases[] = {0,
+                          -4700,
+                          std::numeric_limits<double>::denorm_min(),
+                          1e-320,
+                          std::numeric_limits<double>::min(),
+                          9.9e-307,
+                          std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (const double ohms : cases) {
+    for (const ESeries series : kESeries) {
+      EXPECT_FALSE(NearestStandardValue(series, ohms)) << ohms << " " << SeriesName(series);
+    }
+  }
+  // 1.8e308 would be past the largest double; 1.78e308 of E96 is not.
+  EXPECT_FALSE(NearestStandardValue(ESeries::E12, std::numeric_limits<double>::max()));
+  EXPECT_DOUBLE_EQ(NearestStandardValue(ESeries::E96, std::numeric_limits<double>::max())->ohms,
+                   1.78e308);
+}
 
 constexpr ESeries kEverySeries[] = {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96,
                                     ESeries::E192};

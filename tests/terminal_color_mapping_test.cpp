@@ -66,17 +66,27 @@ TEST(MonochromeLookOfTest, ReversesExactlyTheBarCellsOfEveryPreset) {
                          static_cast<std::uint8_t>(number(Slot::BarBg))};
     for (auto [fg, bg] : {std::pair{Slot::TextFg, Slot::TextBg}, {Slot::AccentFg, Slot::AccentBg},
                           {Slot::RuleFg, Slot::RuleBg}}) {
-      EXPECT_EQ(MonochromeLookOf(number(fg), number(bg), bars, A_BLINK).attrs, A_NORMAL)
+      EXPECT_EQ(MonochromeLookOf(number(fg), number(bg), false, bars, A_BLINK).attrs, A_NORMAL)
           << preset.caption;
     }
-    EXPECT_EQ(MonochromeLookOf(bars.fg, bars.bg, bars, A_BLINK).attrs, A_REVERSE) << preset.caption;
-    EXPECT_EQ(MonochromeLookOf(bars.fg | 16, bars.bg, bars, A_BOLD).attrs, A_REVERSE | A_BOLD)
+    EXPECT_EQ(MonochromeLookOf(bars.fg, bars.bg, false, bars, A_BLINK).attrs, A_REVERSE) << preset.caption;
+    EXPECT_EQ(MonochromeLookOf(bars.fg | 16, bars.bg, false, bars, A_BOLD).attrs, A_REVERSE | A_BOLD)
         << "blinking in a bar, on a terminal that cannot blink: " << preset.caption;
   }
 }
 
+// A bar's blanks are often drawn with foreground = background: they are
+// the bar all the same, as their background shows in colour.
+TEST(MonochromeLookOfTest, BlanksOnTheBarBackgroundAreTheBar) {
+  const BarColors bars{15, 12};
+  EXPECT_EQ(MonochromeLookOf(12, 12, true, bars, A_BLINK).attrs, A_REVERSE);
+  EXPECT_EQ(MonochromeLookOf(1, 12, true, bars, A_BLINK).attrs, A_REVERSE);
+  EXPECT_EQ(MonochromeLookOf(12, 12, false, bars, A_BLINK).attrs, A_NORMAL) << "a glyph unseen in colour";
+  EXPECT_EQ(MonochromeLookOf(15, 1, true, bars, A_BLINK).attrs, A_NORMAL) << "a blank of the text";
+}
+
 TEST(MonochromeLookOfTest, BarsOfOneColourMarkNothing) {
-  EXPECT_EQ(MonochromeLookOf(0, 0, {0, 0}, A_BLINK).attrs, A_NORMAL);
+  EXPECT_EQ(MonochromeLookOf(0, 0, true, {0, 0}, A_BLINK).attrs, A_NORMAL);
 }
 
 TEST(DepthForColorsTest, FollowsTheTerminal) {

@@ -5,11 +5,11 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
 #include "platform/terminal/input/input_scanner.h"
+#include "scoped_character_type.h"
 
 namespace vlx {
 namespace {
@@ -24,16 +24,6 @@ int FakeDescription(const std::string& bytes) {
   return 0;
 }
 
-// Runs a test in the UTF-8 character set, as a terminal session would.
-class Utf8Locale {
- public:
-  Utf8Locale() : saved_(std::setlocale(LC_CTYPE, nullptr)) { std::setlocale(LC_CTYPE, "C.UTF-8"); }
-  ~Utf8Locale() { std::setlocale(LC_CTYPE, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
-
 std::vector<InputToken> Scan(std::initializer_list<std::string_view> reads, bool flush = false) {
   InputScanner scanner(FakeDescription);
   std::vector<InputToken> out;
@@ -47,7 +37,7 @@ InputToken Code(int code) { return {Kind::kKeyCode, static_cast<std::uint32_t>(c
 InputToken Sequence(std::string bytes) { return {Kind::kSequence, 0, std::move(bytes)}; }
 
 TEST(InputScannerTest, CharactersDescribedKeysAndSequences) {
-  Utf8Locale utf8;
+  ScopedCharacterType utf8("C.UTF-8");  // as a terminal session in UTF-8 reads
   EXPECT_EQ(Scan({"a\xc3", "\xa9\x1bOP\x1b[2$\x1b[1;5A\x1b[[Az"}),
             (std::vector<InputToken>{Char('a'), Char(0xe9), Code(KEY_F(1)), Code(KEY_SIC),
                                      Sequence("\x1b[1;5A"), Sequence("\x1b[[A"), Char('z')}));

@@ -3,19 +3,25 @@
 // takes Esc (CSI 27 u) the moment it arrives, ends, quits and suspends on
 // the reported Ctrl+C, Ctrl+backslash and Ctrl+Z as it does on the
 // control characters, and pops the protocol on every way out, before it
-// leaves the alternate screen the protocol was pushed on.
+// leaves the alternate screen the protocol was pushed on; and in the whole
+// program, kitty's F3 (CSI R) chooses the third colour preset.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/topics.h"
+#include "headless_fixture.h"
+#include "places/program.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
 #include "terminal_frames.h"
+#include "toolkit/color_scheme.h"
 
 namespace vlx {
 namespace {
@@ -148,6 +154,49 @@ TEST_F(KeyboardProtocolTest, ReportedControlZSuspendsAndContinuePushesAgain) {
   status = WaitForEnd();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The whole program in the child, on the colour file of folder, without
+// the title screens.
+[[noreturn]] void RunProgramChild(PtyHarness& pty, const std::filesystem::path& color_file) {
+  setpgid(0, 0);
+  unsetenv("TMUX");
+  unsetenv("STY");
+  setenv("LC_ALL", "C.UTF-8", 1);
+  std::string error;
+  auto session = TerminalSession::OpenOn(pty.slave(), "xterm-256color", error);
+  if (!session) std::_Exit(90);
+  auto front_end = OpenTerminalOn(std::move(session), {TerminalGraphics::kText});
+  Platform platform = front_end->platform();
+  SessionOptions options;
+  options.show_intro = false;
+  options.color_file = color_file;
+  Session program(platform, AllTopics(), std::move(options));
+  RunProgram(program);
+  front_end.reset();
+  std::_Exit(0);
+}
+
+// kitty reports F3 as CSI R under the protocol, which a position report
+// (CSI row ; column R) never is: the colour setup takes it as F3.
+TEST(KeyboardProtocolProgramTest, ReportedF3ChoosesTheThirdPresetAtTheColourSetup) {
+  testing::ScratchFolder folder;
+  PtyHarness pty(25, 80);
+  ASSERT_TRUE(pty.ok());
+  const pid_t child = pty.Fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) RunProgramChild(pty, folder.ColorFile());
+  EXPECT_TRUE(pty.WaitFor("ELECTRONICS MENU"));
+  pty.Type(kProtocolAnswer);
+  EXPECT_TRUE(pty.WaitFor(kPush)) << "protocol turned on";
+  pty.Type("S");
+  EXPECT_TRUE(pty.WaitFor("Select"));
+  pty.Forget();
+  pty.Type("\x1b[R");
+  EXPECT_TRUE(pty.WaitFor("ELECTRONICS MENU")) << "back at the menu once a preset is chosen";
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(ReadColorFile(folder.ColorFile()), std::optional<ColorScheme>(kColorPresets[2].scheme));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,21 +18,12 @@
 #include "made_locale.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_character_type.h"
 #include "scoped_variable.h"
 #include "terminal_frames.h"
 
 namespace vlx {
 namespace {
-
-// Puts the process's character type back as it was.
-class ScopedCharacterType {
- public:
-  ScopedCharacterType() : old_(std::setlocale(LC_CTYPE, nullptr)) {}
-  ~ScopedCharacterType() { std::setlocale(LC_CTYPE, old_.c_str()); }
-
- private:
-  std::string old_;
-};
 
 // A front end on its own pseudo-terminal of type term.
 struct PtyFrontEnd {

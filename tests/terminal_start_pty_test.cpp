@@ -10,8 +10,10 @@
 
 #include "platform/terminal/terminal_front_end.h"
 #include "pty_harness.h"
+#include "scoped_character_type.h"
 #include "scoped_variable.h"
 #include "terminal_frames.h"
+#include "utf8_locale.h"
 
 namespace vlx {
 namespace {
@@ -23,6 +25,10 @@ constexpr std::string_view kSixelStart = "\x1bP9;1;0q";
 
 class StartPtyTest : public ::testing::Test {
  protected:
+  // Braille cells need a UTF-8 terminal, whatever locale the tests run in.
+  void SetUp() override {
+    if (!ScopedUtf8Locale::Exists()) GTEST_SKIP() << "this machine has no C.UTF-8 locale";
+  }
   // Opens the front end as the program does, on the silent pseudo-terminal.
   void Open(TerminalGraphics graphics = TerminalGraphics::kAuto) {
     ASSERT_TRUE(pty_.ok());
@@ -46,10 +52,14 @@ class StartPtyTest : public ::testing::Test {
     return pty_.Output();
   }
 
-  // Outside any multiplexer, whatever the test runs in.
+  // Outside any multiplexer and in UTF-8 (braille for text diagrams),
+  // whatever the test runs in.
+  ScopedCharacterType restore_;
+  ScopedVariable locale_{"LC_ALL", "C.UTF-8"};
   ScopedVariable tmux_{"TMUX", nullptr};
   ScopedVariable sty_{"STY", nullptr};
   ScopedVariable term_{"TERM", "xterm-256color"};
+  ScopedUtf8Locale utf8_;
   PtyHarness pty_{25, 80};
   PixelPlane surface_ = PixelPlane(kPixelWidth * kPixelHeight, 1);
   std::unique_ptr<TerminalFrontEnd> front_end_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make deb` need,
-# when any is missing. With --fuzz, also the compiler and runtime the
+# when any is missing (the tests check the manual page with mandoc, the
+# package with debhelper and lintian, the completion in bash, zsh and fish). With --fuzz, also the compiler and runtime the
 # fuzzer needs; with --web, the WebAssembly compiler and the browser the
 # page is tested in. Runs on its own, before make exists: as root it calls
 # apt-get, otherwise sudo, which may ask for a password only when there is
@@ -8,7 +9,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file locales)
+          libpng-dev zlib1g-dev nlohmann-json3-dev tmux dpkg-dev file locales
+          mandoc debhelper lintian bash-completion zsh fish procps)
 fuzz_packages=(clang libclang-rt-14-dev)
 web_packages=(emscripten chromium)
 for flag in "$@"; do

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/printable_text.h"
 
@@ -92,11 +94,18 @@ std::optional<double> Seconds(const std::string& text) {
   return value;
 }
 
+constexpr std::pair<std::string_view, TerminalGraphics> kGraphicsChoices[] = {
+    {"auto", TerminalGraphics::kAuto},
+    {"kitty", TerminalGraphics::kKitty},
+    {"sixel", TerminalGraphics::kSixel},
+    {"text", TerminalGraphics::kText},
+};
+constexpr std::string_view kDumpChoices[] = {"text", "json"};
+
 std::optional<TerminalGraphics> Graphics(const std::string& text) {
-  if (text == "auto") return TerminalGraphics::kAuto;
-  if (text == "kitty") return TerminalGraphics::kKitty;
-  if (text == "sixel") return TerminalGraphics::kSixel;
-  if (text == "text") return TerminalGraphics::kText;
+  for (const auto& [name, graphics] : kGraphicsChoices) {
+    if (text == name) return graphics;
+  }
   return std::nullopt;
 }
 
@@ -120,7 +129,10 @@ std::string Apply(int code, const char* value, CommandLine& o) {
       if (!(o.at = Seconds(text))) return BadValue(code, text, "a number of seconds, 0 or more");
       break;
     case kDump:
-      if (text != "text" && text != "json") return BadValue(code, text, "text or json");
+      if (std::find(std::begin(kDumpChoices), std::end(kDumpChoices), text) ==
+          std::end(kDumpChoices)) {
+        return BadValue(code, text, "text or json");
+      }
       o.json_dump = text == "json";
       break;
     case kGraphics: {
@@ -163,6 +175,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "options --keys and --keys-file exclude each other";
   }
   return result;
+}
+
+std::vector<std::string> LongOptionWords() {
+  std::vector<std::string> words;
+  for (const option& o : kLongOptions) {
+    if (o.name == nullptr) continue;
+    words.push_back(std::string("--") + o.name + (o.has_arg == required_argument ? "=" : ""));
+  }
+  return words;
+}
+
+std::vector<std::string_view> OptionChoices(std::string_view option) {
+  std::vector<std::string_view> choices;
+  if (option == "--graphics") {
+    for (const auto& choice : kGraphicsChoices) choices.push_back(choice.first);
+  } else if (option == "--dump") {
+    choices.assign(std::begin(kDumpChoices), std::end(kDumpChoices));
+  }
+  return choices;
 }
 
 }  // namespace vlx

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/terminal_front_end.h"
@@ -35,5 +36,11 @@ struct CommandLineResult {
 // the first argument that is not an option; the program takes none, so
 // any such argument is an error.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// Every long option, "--name", with "=" after one that takes a value.
+std::vector<std::string> LongOptionWords();
+// The values an option ("--graphics") takes from a fixed set; empty for
+// one that takes any value (a file name, keys, seconds) or none.
+std::vector<std::string_view> OptionChoices(std::string_view option);
 
 }  // namespace vlx

@@ -60,8 +60,10 @@ usually R again, M the topic's menu, Esc the other menu. While typing a
 value, Backspace takes back a character, Enter ends it, Esc leaves the topic.
 On a diagram any key returns.
 
-Colour file: VLXCOLOR.DAT in the working directory keeps the colours; item S
-of the ELECTRONICS MENU chooses one of four presets and writes it.
+Colour file: VLXCOLOR.DAT keeps the colours: the working directory's when it
+has one, else ~/.config/voltarix/VLXCOLOR.DAT ($XDG_CONFIG_HOME/voltarix);
+headless runs use the working directory only. Item S of the ELECTRONICS MENU
+chooses one of four presets and writes it.
 
 Environment:
   TERM                  the terminal type, looked up in terminfo
@@ -92,13 +94,20 @@ Values are in SI units, with an optional prefix and unit: 4k7, 0R47, R47,
 100n, 2.2u, 1meg, 1e-6, 10V, 10mv, 10uf; 1,000 and 1e3k are refused. A bare
 number for a capacitance or inductance is in farads or henries (c=0.1 is
 0.1 F). Example: voltarix calc ohms volts=12 amps=2
+Results no screen shows (a 555 from given parts) are in engineering form:
+four significant digits and an SI prefix (high: 1.386 us).
+A design no part can build (a designed resistance at or below zero, or
+undefined) is still answered, with one line on standard error per such result
+saying why and a "warnings" array with --json. An entry the screen would
+refuse, or a parameter that is missing, unknown or unreadable, is one line on
+standard error.
 --batch reads one calculation a line (NAME PARAM=VALUE...) from standard
 input, skipping blank lines and # comments, and writes each answer (one JSON
 line each with --json); a refused line names its number, the batch goes on,
 and the status is the worst of the lines'.
 Options may be abbreviated while unambiguous; "--" ends them.
-An entry the screen would refuse, or a parameter that is missing, unknown or
-unreadable, is one line on standard error and status 2.
+Exit status: 0 an answer; 1 an answer that is no buildable design; 2 refused,
+a usage error or an input/output error.
 )";
 
 inline constexpr const char* kTableHelpText =
@@ -114,7 +123,8 @@ inline constexpr const char* kDrawHelpText =
 Writes a diagram as the 640 x 480 PNG a headless run writes of it, or with
 --png - to standard output when that is not a terminal. The 555 and pad
 diagrams take their calculator's PARAM=VALUE (see voltarix calc --list) and
-show what it computes. --list names the diagrams. An error is status 2.
+show what it computes; given parts are labelled with four significant digits.
+--list names the diagrams. An error is status 2.
 )";
 
 }  // namespace vlx

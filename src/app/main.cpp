@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/completion.h"
 #include "app/help_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
+#include "app/version_text.h"
 #include "app/write_failure_signals.h"
 #include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
 #include "toolkit/printable_text.h"
-#include "toolkit/version.h"
 
 namespace {
 
@@ -51,12 +52,13 @@ constexpr Subcommand kSubcommands[] = {
     {"draw", vlx::RunDrawCommand, vlx::kDrawHelpText},
 };
 
-// Runs a subcommand: its help when asked for, its output on success, else
-// its one error line, with the way to its help after a usage error.
+// Runs a subcommand: its help when asked for, its output with any warnings
+// after it, else its one error line, with the way to its help after a usage
+// error.
 int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& args) {
   const vlx::CommandResult result = subcommand.run(args);
   if (result.help) return PrintText(subcommand.help);
-  if (result.status != 0) {
+  if (result.status == vlx::kCommandFailure) {
     // A batch has written each line's error already.
     if (!result.error.empty()) {
       std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
@@ -66,13 +68,24 @@ int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& 
     }
     return result.status;
   }
-  return PrintText(result.out);
+  const int printed = PrintText(result.out);
+  for (const std::string& warning : result.warnings) {
+    std::cerr << "voltarix: " << vlx::PrintableText(warning) << '\n';
+  }
+  return printed != 0 ? printed : result.status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   vlx::IgnoreWriteFailureSignals();
+  if (argc > 1 && std::string_view(argv[1]) == vlx::kCompleteCommand) {
+    std::string lines;
+    for (const std::string& candidate : vlx::CompletionCandidates({argv + 2, argv + argc})) {
+      lines += candidate + '\n';
+    }
+    return PrintText(lines);
+  }
   if (argc > 1) {
     for (const Subcommand& subcommand : kSubcommands) {
       if (subcommand.name == argv[1]) return RunSubcommand(subcommand, {argv + 2, argv + argc});
@@ -82,6 +95,6 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const vlx::CommandLine& options = parsed.options;
   if (options.help) return PrintText(vlx::kHelpText);
-  if (options.version) return PrintText(vlx::ProgramVersion() + "\n");
+  if (options.version) return PrintText(vlx::VersionText());
   return options.headless ? vlx::RunHeadless(options) : vlx::RunInTerminal(options);
 }

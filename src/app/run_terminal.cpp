@@ -8,6 +8,7 @@
 #include "app/topics.h"
 #include "places/program.h"
 #include "platform/terminal/terminal_front_end.h"
+#include "toolkit/color_file_location.h"
 #include "toolkit/printable_text.h"
 
 namespace vlx {
@@ -22,6 +23,7 @@ int RunInTerminal(const CommandLine& options) {
   Platform platform = terminal->platform();
   SessionOptions session_options;
   session_options.show_intro = !options.skip_intro;
+  session_options.color_file = TerminalColorFile();
   Session session(platform, AllTopics(), std::move(session_options));
   RunProgram(session);
   return 0;

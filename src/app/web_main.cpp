@@ -1,5 +1,5 @@
 // VOLTARIX on a web page. The page passes --skip-intro when its address
-// asks for it.
+// asks for it, or when the visitor has had the title screens before.
 #include <algorithm>
 #include <string_view>
 

@@ -34,12 +34,9 @@ std::string JsonLine(std::size_t number, const CommandResult& result) {
   return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// Each line of an error text, after the number of the batch's line.
-void WriteError(std::ostream& err, std::size_t number, const std::string& error) {
-  std::istringstream lines(error);
-  for (std::string text; std::getline(lines, text);) {
-    err << "voltarix: line " << number << ": " << PrintableText(text) << '\n';
-  }
+// A line for standard error, after the number of the batch's line.
+void WriteLine(std::ostream& err, std::size_t number, const std::string& text) {
+  err << "voltarix: line " << number << ": " << PrintableText(text) << '\n';
 }
 
 }  // namespace
@@ -60,7 +57,8 @@ int RunCalcBatch(std::istream& in, std::ostream& out, std::ostream& err, bool js
     } else {
       if (!result.out.empty()) out << (answered ? "\n" : "") << result.out;
       answered = answered || !result.out.empty();
-      WriteError(err, number, result.error);
+      if (!result.error.empty()) WriteLine(err, number, result.error);
+      for (const std::string& warning : result.warnings) WriteLine(err, number, warning);
     }
     // Each answer goes out at once, for a program that writes a line and
     // waits for its answer; a closed output ends the batch.

@@ -1,6 +1,9 @@
 #include "commands/calc_command.h"
 
+#include <langinfo.h>
+
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -75,6 +78,27 @@ CommandResult UnknownCalculator(const std::string& name) {
                                 std::string(kListHint));
 }
 
+// Whether the caller's locale writes UTF-8, as for the "µ" of a prefix;
+// the program's own locale is left as it was.
+bool LocaleWritesUtf8() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
+                    std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, saved.c_str());
+  return utf8;
+}
+
+// The answer, with status 1 and a line for each designed part no part can be.
+CommandResult Answered(const CalcAnswer& answer, bool json, const std::string& lead) {
+  CommandResult result{0, json ? AnswerJson(answer) : AnswerText(answer), {}};
+  for (const Unbuildable& unbuildable : answer.unbuildable) {
+    result.status = kCommandUnbuildable;
+    result.warnings.push_back(lead + UnbuildableLine(unbuildable));
+  }
+  return result;
+}
+
 CommandResult Calculate(const CalcRequest& request) {
   const Calculator* calculator = FindCalculator(*request.name);
   if (!calculator) return UnknownCalculator(*request.name);
@@ -85,8 +109,7 @@ CommandResult Calculate(const CalcRequest& request) {
   }
   try {
     const std::vector<Computed> computed = calculator->calculate(inputs);
-    const CalcAnswer answer = Answer(*calculator, inputs, computed);
-    return {0, request.json ? AnswerJson(answer) : AnswerText(answer), {}};
+    return Answered(Answer(*calculator, inputs, computed, LocaleWritesUtf8()), request.json, lead);
   } catch (const Refusal& refusal) {
     return CommandResult::Failure(lead + refusal.message);
   }

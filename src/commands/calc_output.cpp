@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -17,21 +18,29 @@ std::string Printf(const char* format, double value) {
 }
 
 // Ohms the way resistors are marked: three significant digits and a prefix,
-// such as 2.7k, 330, 4.75M.
+// such as 2.7k, 330, 4.75M. Past the prefixes a value is written with an
+// exponent alone (4.7e+298), never with both.
 std::string ResistorMarking(double ohms) {
   constexpr std::array<std::pair<double, const char*>, 3> kMultiples = {
       {{1e9, "G"}, {1e6, "M"}, {1e3, "k"}}};
+  if (ohms >= 1e12) return Printf("%.3g", ohms);
   for (const auto& [multiple, prefix] : kMultiples) {
     if (ohms >= multiple) return Printf("%.3g", ohms / multiple) + prefix;
   }
   return Printf("%.3g", ohms);
 }
 
+// An error in percent to two decimals; one that rounds to nothing is
+// +0.00%, whatever side of the value its last bit lies.
+std::string ErrorText(double percent) {
+  return Printf("%+.2f%%", std::fabs(percent) < 0.005 ? 0.0 : percent);
+}
+
 std::string NearestText(const std::vector<StandardValue>& nearest) {
   std::string text;
   for (std::size_t i = 0; i < nearest.size(); ++i) {
     text += (i == 0 ? "  nearest " : ", ") + std::string(SeriesName(kESeries[i])) + " " +
-            ResistorMarking(nearest[i].ohms) + " " + Printf("%+.2f%%", nearest[i].error_percent);
+            ResistorMarking(nearest[i].ohms) + " " + ErrorText(nearest[i].error_percent);
   }
   return text;
 }
@@ -50,15 +59,21 @@ std::string ParameterLine(const Parameter& p, std::size_t name_width) {
          std::string(p.meaning) + (p.repeated ? " (repeatable)" : "") + "\n";
 }
 
+Json Warnings(const std::vector<Unbuildable>& unbuildable) {
+  Json warnings = Json::array();
+  for (const Unbuildable& u : unbuildable) {
+    warnings.push_back({{"result", u.result}, {"problem", u.problem}, {"reason", u.reason}});
+  }
+  return warnings;
+}
+
 }  // namespace
 
 std::string AnswerText(const CalcAnswer& answer) {
   std::string text;
   for (const AnsweredResult& r : answer.results) {
     text += std::string(r.result->name) + ": " + r.shown;
-    if (r.si_value && !r.result->shown_unit.empty()) {
-      text += " " + std::string(r.result->shown_unit);
-    }
+    if (r.si_value && !r.unit.empty()) text += " " + r.unit;
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
@@ -71,11 +86,13 @@ std::string AnswerJson(const CalcAnswer& answer) {
     const std::string name(parameter->name);
     inputs[name] = parameter->repeated ? Json(values) : Json(values.front());
   }
-  Json results = Json::object(), shown = Json::object(), nearest = Json::object();
+  Json results = Json::object(), shown = Json::object(), units = Json::object();
+  Json nearest = Json::object();
   for (const AnsweredResult& r : answer.results) {
     const std::string name(r.result->name);
     results[name] = r.text_value ? Json(*r.text_value) : NumberOrNull(r.si_value);
     shown[name] = r.shown;
+    units[name] = r.si_value ? r.unit : "";
     if (!r.result->resistor) continue;
     Json series = Json();
     for (std::size_t i = 0; i < r.nearest.size(); ++i) {
@@ -87,7 +104,9 @@ std::string AnswerJson(const CalcAnswer& answer) {
                {"inputs", inputs},
                {"results", results},
                {"shown", shown},
-               {"nearest", nearest}};
+               {"units", units},
+               {"nearest", nearest},
+               {"warnings", Warnings(answer.unbuildable)}};
   return json.dump(2) + "\n";
 }
 

@@ -15,13 +15,15 @@
 //     enum class ZenerIn { vin_min, vin_max, load_min, load_max, zener };
 //     constexpr auto kZenerParameters = Parameters<ZenerIn>({
 //         {ZenerIn::vin_min, {"vin-min", "V", "the lowest input voltage"}}, ...});
-//   and likewise ResultsOf<ZenerOut>({...}) for the results.
+//   and likewise ResultsOf<ZenerOut>({...}) for the results; a designed
+//   part's row ends with why a value at or below zero cannot be built.
 //   A row out of order, or one left out before the last, stops the
 //   compile; reading an enumerator past the table throws std::logic_error,
 //   which the calculator declaration test meets on every calculator.
 // - Its calculation reads given values by enumerator and returns results
 //   by enumerator: Results<ZenerOut> F(const Given<ZenerIn>& in), with
-//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}; a
+//   in.Get(ZenerIn::zener) and {ZenerOut::series, value, mask}, or
+//   Unmasked(id, value) for a result no screen shows (engineering form); a
 //   module's own enumeration may name the results (OhmsLawQuantity). A name
 //   the calculator does not declare does not compile, nor does a
 //   parameter or result of another calculator.
@@ -73,6 +75,11 @@ struct Result {
   std::string_view shown_unit;  // the unit the screen shows it in
   int shown_scale = 0;          // shown_unit is 10^shown_scale unit
   bool resistor = false;        // a resistor to be bought: nearest standard values
+  // A designed part: why no part has the value when it comes out at or
+  // below zero or undefined, and, where zero has another cause than a
+  // negative value, why it is zero or undefined.
+  std::string_view unbuildable = "";
+  std::string_view unbuildable_at_zero = "";
 };
 
 // An entry the screen would refuse, or a parameter that is missing: the
@@ -147,7 +154,16 @@ struct ComputedAs {
   std::string_view mask;
   // A result the screen shows in words instead of through a mask.
   std::optional<ShownWords> words{};
+  // A result no screen shows, written in engineering form instead of a mask.
+  bool engineering = false;
 };
+
+// A result no screen shows: four significant digits and an SI prefix in
+// text, the whole double in JSON.
+template <typename Out>
+ComputedAs<Out> Unmasked(Out id, double value) {
+  return {id, value, {}, std::nullopt, true};
+}
 
 template <typename Out>
 using Results = std::vector<ComputedAs<Out>>;
@@ -233,8 +249,8 @@ std::vector<Computed> Run(const Inputs& inputs) {
   using In = typename Signature<decltype(F)>::InType;
   std::vector<Computed> computed;
   for (auto& result : F(Given<In>(inputs))) {
-    computed.push_back(
-        {IndexOf(result.id), result.screen_value, result.mask, std::move(result.words)});
+    computed.push_back({IndexOf(result.id), result.screen_value, result.mask,
+                        std::move(result.words), result.engineering});
   }
   return computed;
 }

@@ -60,7 +60,8 @@ TimerDiagramValues MonostableValues(const MonostableDesigned& m) {
   return {.mode = TimerMode::Monostable,
           .capacitance_uf = m.capacitance_uf,
           .delay_seconds = m.delay_seconds,
-          .resistance_k = m.resistance_k};
+          .resistance_k = m.resistance_k,
+          .given_parts = !m.designed};
 }
 
 TimerDiagramValues AstableValues(const AstableFound& found) {
@@ -76,6 +77,7 @@ TimerDiagramValues AstableValues(const AstableFound& found) {
     values.rb_k = built.rb_k;
     values.frequency_hz = built.timing.frequency_hz;
     values.duty_percent = built.timing.duty_percent;
+    values.given_parts = true;
   }
   return values;
 }

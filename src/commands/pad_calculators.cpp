@@ -15,15 +15,22 @@ constexpr auto kPadParameters = Parameters<PadIn>({
     {PadIn::output, {"output", "ohm", "the output (load) impedance"}},
     {PadIn::attenuation, {"attenuation", "dB", "the loss wanted"}},
 });
+// Why an arm rounds to 0 ohm: a pad only just able to match its two
+// impedances, or a loss too large or too small for the arm to show.
+constexpr std::string_view kLeastLoss =
+    "the attenuation is the least that matches these impedances: give a little more";
+constexpr std::string_view kLargeLoss = "the attenuation is so large that this arm rounds to 0";
+constexpr std::string_view kSmallLoss = "the attenuation is so small that this arm rounds to 0";
+
 constexpr auto kTeePadResults = ResultsOf<TeePadOut>({
-    {TeePadOut::series_in, {"series-in", "ohm", "ohm", 0, true}},
-    {TeePadOut::series_out, {"series-out", "ohm", "ohm", 0, true}},
-    {TeePadOut::shunt, {"shunt", "ohm", "ohm", 0, true}},
+    {TeePadOut::series_in, {"series-in", "ohm", "ohm", 0, true, kLeastLoss}},
+    {TeePadOut::series_out, {"series-out", "ohm", "ohm", 0, true, kLeastLoss}},
+    {TeePadOut::shunt, {"shunt", "ohm", "ohm", 0, true, kLargeLoss}},
 });
 constexpr auto kPiPadResults = ResultsOf<PiPadOut>({
-    {PiPadOut::shunt_in, {"shunt-in", "ohm", "ohm", 0, true}},
-    {PiPadOut::series, {"series", "ohm", "ohm", 0, true}},
-    {PiPadOut::shunt_out, {"shunt-out", "ohm", "ohm", 0, true}},
+    {PiPadOut::shunt_in, {"shunt-in", "ohm", "ohm", 0, true, kLeastLoss}},
+    {PiPadOut::series, {"series", "ohm", "ohm", 0, true, kSmallLoss}},
+    {PiPadOut::shunt_out, {"shunt-out", "ohm", "ohm", 0, true, kLeastLoss}},
 });
 
 template <PadType type>

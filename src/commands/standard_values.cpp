@@ -1,6 +1,8 @@
 #include "commands/standard_values.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <span>
 
 #include "commands/power_of_ten.h"
@@ -73,17 +75,21 @@ std::string_view SeriesName(ESeries series) {
   return "E192";
 }
 
-StandardValue NearestStandardValue(ESeries series, double ohms) {
+std::optional<StandardValue> NearestStandardValue(ESeries series, double ohms) {
+  if (!(ohms > 0) || !std::isfinite(ohms)) return std::nullopt;
   // The decade's values and the first of the next decade are the candidates
   // for ohms written as three digits before the point.
   const int exponent = static_cast<int>(std::floor(std::log10(ohms))) - 2;
+  // Beyond this the decade's power of ten is no double.
+  if (std::abs(exponent) > std::numeric_limits<double>::max_exponent10) return std::nullopt;
   const double wanted = TimesPowerOfTen(ohms, -exponent);
   int best = 1000;
   for (const int digits : SeriesDecade(series)) {
     if (std::fabs(std::log(digits / wanted)) < std::fabs(std::log(best / wanted))) best = digits;
   }
   const double standard = TimesPowerOfTen(best, exponent);
-  return {standard, (standard - ohms) / ohms * 100};
+  if (!std::isfinite(standard)) return std::nullopt;
+  return StandardValue{standard, (standard - ohms) / ohms * 100};
 }
 
 }  // namespace vlx

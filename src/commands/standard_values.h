@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,8 +24,10 @@ struct StandardValue {
 };
 
 // The series value nearest to ohms by ratio (the distance of their
-// logarithms), across decades: 96 ohms is nearest 100 in E12. ohms must
-// be positive and finite.
-StandardValue NearestStandardValue(ESeries series, double ohms);
+// logarithms), across decades: 96 ohms is nearest 100 in E12. Nothing
+// where the series has no meaning for ohms: not above zero, not finite,
+// or so far out that a decade of the series is no longer a double (below
+// 1e-306 ohm, or a nearest value past the largest double).
+std::optional<StandardValue> NearestStandardValue(ESeries series, double ohms);
 
 }  // namespace vlx

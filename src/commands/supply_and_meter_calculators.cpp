@@ -25,7 +25,8 @@ constexpr auto kZenerParameters = Parameters<ZenerIn>({
     {ZenerIn::zener, {"zener", "V", "the zener diode's voltage"}},
 });
 constexpr auto kZenerResults = ResultsOf<ZenerOut>({
-    {ZenerOut::series, {"series", "ohm", "ohm", 0, true}},
+    {ZenerOut::series,
+     {"series", "ohm", "ohm", 0, true, "the zener voltage is above the lowest input voltage"}},
     {ZenerOut::zener_watts, {"zener-watts", "W", "W"}},
     {ZenerOut::no_load_watts, {"no-load-watts", "W", "W"}},
 });
@@ -73,7 +74,10 @@ constexpr auto kShuntParameters = Parameters<ShuntIn>({
     {ShuntIn::range, {"range", "A", "the new full-scale range, not below the meter's"}},
 });
 constexpr auto kShuntResults =
-    ResultsOf<ShuntOut>({{ShuntOut::shunt, {"shunt", "ohm", "ohm", 0, true}}});
+    ResultsOf<ShuntOut>({{ShuntOut::shunt,
+                          {"shunt", "ohm", "ohm", 0, true,
+                           "a shunt needs a range above the meter's full scale and a meter "
+                           "resistance above 0"}}});
 
 // An ammeter offers ranges in amperes, a milliammeter in amperes or
 // milliamperes, a microammeter in all three units.
@@ -99,7 +103,10 @@ constexpr auto kMultiplierParameters = Parameters<MultiplierIn>({
     {MultiplierIn::full_scale, {"full-scale", "A", "the meter's full-scale current"}},
 });
 constexpr auto kMultiplierResults =
-    ResultsOf<MultiplierOut>({{MultiplierOut::multiplier, {"multiplier", "ohm", "ohm", 0, true}}});
+    ResultsOf<MultiplierOut>({{MultiplierOut::multiplier,
+                               {"multiplier", "ohm", "ohm", 0, true,
+                                "the meter alone drops more than the voltage wanted at full scale",
+                                "the meter alone drops the voltage wanted at full scale"}}});
 
 // A milliammeter from 1 mA up, a microammeter below.
 Results<MultiplierOut> VoltmeterMultiplier(const Given<MultiplierIn>& in) {
@@ -122,8 +129,11 @@ constexpr auto kDividerParameters = Parameters<DividerIn>({
     {DividerIn::load, {"load", "A", "the current drawn at the tap I1"}},
 });
 constexpr auto kDividerResults = ResultsOf<DividerOut>({
-    {DividerOut::r1, {"r1", "ohm", "ohm", 0, true}},
-    {DividerOut::r2, {"r2", "ohm", "ohm", 0, true}},
+    {DividerOut::r1,
+     {"r1", "ohm", "ohm", 0, true,
+      "a divider needs a supply above the tap voltage and a load current above 0"}},
+    {DividerOut::r2,
+     {"r2", "ohm", "ohm", 0, true, "a divider needs a tap voltage and a load current above 0"}},
 });
 
 Results<DividerOut> VoltageDivider(const Given<DividerIn>& in) {

@@ -39,7 +39,8 @@ constexpr auto kTelemetryParameters = Parameters<TelemetryIn>({
 template <std::size_t type>
 constexpr auto kTelemetryResults = ResultsOf<TelemetryOut>({
     {TelemetryOut::signal,
-     {"signal", kSignalUnits[type].unit, kSignalUnits[type].shown_unit, -kSignalUnits[type].scale}},
+     {"signal", kSignalUnits[type].unit, kSignalUnits[type].shown_unit,
+      kSignalUnits[type].scale}},
     {TelemetryOut::reading, {"reading", "", ""}},
 });
 

@@ -10,11 +10,8 @@
 namespace vlx {
 namespace {
 
-// The textbook timings of a built 555 network have no screen; these are
-// the masks their results are written with.
-constexpr std::string_view kDelayMask = "######.######";
-constexpr std::string_view kFrequencyMask = "#########.###";
-constexpr std::string_view kDutyMask = "###.##";
+// The textbook timings of a built 555 network have no screen: they are
+// written in engineering form.
 
 // 555 timer, astable.
 
@@ -28,8 +25,12 @@ constexpr auto kAstableParameters = Parameters<AstableIn>({
      {"rb", "ohm", "analysis: the resistor from the discharge pin to the capacitor"}},
 });
 constexpr auto kAstableResults = ResultsOf<AstableOut>({
-    {AstableOut::ra, {"ra", "ohm", "kohm", kKilo, true}},
-    {AstableOut::rb, {"rb", "ohm", "kohm", kKilo, true}},
+    {AstableOut::ra,
+     {"ra", "ohm", "kohm", kKilo, true,
+      "the duty cycle is too near 50 % for this frequency and capacitor"}},
+    {AstableOut::rb,
+     {"rb", "ohm", "kohm", kKilo, true, "no astable circuit has a duty cycle above 100 %",
+      "the duty cycle is 100 %, or too near it for this frequency and capacitor"}},
     {AstableOut::frequency, {"frequency", "Hz", "Hz"}},
     {AstableOut::duty, {"duty", "%", "%"}},
     {AstableOut::high, {"high", "s", "s"}},
@@ -45,10 +46,9 @@ Results<AstableOut> Astable(const Given<AstableIn>& in) {
             {AstableOut::rb, design->rb_k, kAstableRbMask}};
   }
   const AstableTiming& t = std::get<AstableBuilt>(found.network).timing;
-  return {{AstableOut::frequency, t.frequency_hz, kFrequencyMask},
-          {AstableOut::duty, t.duty_percent, kDutyMask},
-          {AstableOut::high, t.high_seconds, kDelayMask},
-          {AstableOut::low, t.low_seconds, kDelayMask}};
+  return {Unmasked(AstableOut::frequency, t.frequency_hz),
+          Unmasked(AstableOut::duty, t.duty_percent), Unmasked(AstableOut::high, t.high_seconds),
+          Unmasked(AstableOut::low, t.low_seconds)};
 }
 
 // 555 timer, monostable.
@@ -59,14 +59,15 @@ constexpr auto kMonostableParameters = Parameters<MonostableIn>({
     {MonostableIn::r, {"r", "ohm", "analysis: the timing resistor"}},
 });
 constexpr auto kMonostableResults = ResultsOf<MonostableOut>({
-    {MonostableOut::r, {"r", "ohm", "kohm", kKilo, true}},
+    {MonostableOut::r,
+     {"r", "ohm", "kohm", kKilo, true, "c is too large for so short a delay"}},
     {MonostableOut::delay, {"delay", "s", "s"}},
 });
 
 Results<MonostableOut> Monostable(const Given<MonostableIn>& in) {
   const MonostableDesigned m = MonostableFrom(in);
   if (m.designed) return {{MonostableOut::r, m.resistance_k, kMonostableResistanceMask}};
-  return {{MonostableOut::delay, m.delay_seconds, kDelayMask}};
+  return {Unmasked(MonostableOut::delay, m.delay_seconds)};
 }
 
 constexpr CalculatorMenu kElectronics = CalculatorMenu::Electronics;

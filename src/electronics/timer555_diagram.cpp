@@ -9,9 +9,21 @@
 namespace vlx {
 namespace {
 
-constexpr VariantSet kMonostable = OnlyVariant(0);
-constexpr VariantSet kAstable = OnlyVariant(1);
+// Each mode as designed (the screen's masks) or from given parts (the
+// values by their significant digits).
+constexpr VariantSet kMonostableDesign = OnlyVariant(0);
+constexpr VariantSet kAstableDesign = OnlyVariant(1);
+constexpr VariantSet kMonostableGiven = OnlyVariant(2);
+constexpr VariantSet kAstableGiven = OnlyVariant(3);
+constexpr VariantSet kMonostable = kMonostableDesign | kMonostableGiven;
+constexpr VariantSet kAstable = kAstableDesign | kAstableGiven;
 constexpr VariantSet kBoth = kMonostable | kAstable;
+
+// A value label of a design, and its twin of a network from given parts.
+constexpr ValueLabelStep Significant(ValueLabelStep label) {
+  label.significant = true;
+  return label;
+}
 
 // The designed values the labels show, by their place in TimerValues.
 enum TimerValue : std::size_t {
@@ -30,6 +42,16 @@ std::array<double, kTimerValueCount> TimerValues(const TimerDiagramValues& v) {
           v.delay_seconds};
 }
 
+// The value labels, each written as designed and from given parts.
+constexpr ValueLabelStep kRaLabel{3, 5, "RA=    #######.####", kRaK, " K Ohms"};
+constexpr ValueLabelStep kRbLabel{5, 5, "RB=    #######.####", kRbK, " K Ohms"};
+constexpr ValueLabelStep kRLabel{3, 5, "R=     #######.####", kResistanceK, " K Ohms"};
+constexpr ValueLabelStep kFrequencyLabel{7, 5, "OUTPUT=      ######", kFrequencyHz, " Hz"};
+constexpr ValueLabelStep kAstableCLabel{9, 5, "C=      ######.####", kCapacitanceUf, " ufd"};
+constexpr ValueLabelStep kDutyLabel{11, 5, "DUTY CYCLE=     ###", kDutyPercent, " %"};
+constexpr ValueLabelStep kDelayLabel{5, 5, "OUTPUT= ######.####", kDelaySeconds, " SECONDS"};
+constexpr ValueLabelStep kMonostableCLabel{7, 5, "C=      ######.####", kCapacitanceUf, " ufd"};
+
 // The labels come first, so that no line is broken by one.
 constexpr auto kDiagram = std::to_array<VariantStep>({
     {kAstable, LabelStep{1, 5, "ASTABLE DESIGN"}},
@@ -37,10 +59,13 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
     {kMonostable, LabelStep{1, 5, "MONOSTABLE DESIGN"}},
     {kMonostable, LabelStep{2, 5, "-----------------"}},
     {kBoth, LabelStep{2, 67, "+Vcc"}},
-    {kAstable, ValueLabelStep{3, 5, "RA=    #######.####", kRaK, " K Ohms"}},
+    {kAstableDesign, kRaLabel},
+    {kAstableGiven, Significant(kRaLabel)},
     {kAstable, LabelStep{4, 39, "RA"}},
-    {kAstable, ValueLabelStep{5, 5, "RB=    #######.####", kRbK, " K Ohms"}},
-    {kMonostable, ValueLabelStep{3, 5, "R=     #######.####", kResistanceK, " K Ohms"}},
+    {kAstableDesign, kRbLabel},
+    {kAstableGiven, Significant(kRbLabel)},
+    {kMonostableDesign, kRLabel},
+    {kMonostableGiven, Significant(kRLabel)},
     {kMonostable, LabelStep{4, 40, "R"}},
     {kBoth, LabelStep{6, 51, "4"}},
     {kBoth, LabelStep{6, 60, "8"}},
@@ -48,12 +73,17 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
     {kBoth, LabelStep{9, 62, "3"}},
     {kBoth, LabelStep{11, 54, "555"}},
     {kBoth, LabelStep{9, 65, "OUTPUT"}},
-    {kAstable, ValueLabelStep{7, 5, "OUTPUT=      ######", kFrequencyHz, " Hz"}},
-    {kAstable, ValueLabelStep{9, 5, "C=      ######.####", kCapacitanceUf, " ufd"}},
-    {kAstable, ValueLabelStep{11, 5, "DUTY CYCLE=     ###", kDutyPercent, " %"}},
+    {kAstableDesign, kFrequencyLabel},
+    {kAstableGiven, Significant(kFrequencyLabel)},
+    {kAstableDesign, kAstableCLabel},
+    {kAstableGiven, Significant(kAstableCLabel)},
+    {kAstableDesign, kDutyLabel},
+    {kAstableGiven, Significant(kDutyLabel)},
     {kAstable, LabelStep{11, 39, "RB"}},
-    {kMonostable, ValueLabelStep{5, 5, "OUTPUT= ######.####", kDelaySeconds, " SECONDS"}},
-    {kMonostable, ValueLabelStep{7, 5, "C=      ######.####", kCapacitanceUf, " ufd"}},
+    {kMonostableDesign, kDelayLabel},
+    {kMonostableGiven, Significant(kDelayLabel)},
+    {kMonostableDesign, kMonostableCLabel},
+    {kMonostableGiven, Significant(kMonostableCLabel)},
     {kBoth, LabelStep{13, 49, "6"}},
     {kBoth, LabelStep{17, 51, "2"}},
     {kBoth, LabelStep{17, 60, "1"}},
@@ -134,7 +164,9 @@ constexpr auto kDiagram = std::to_array<VariantStep>({
 }  // namespace
 
 void DrawTimerDiagram(Session& s, const TimerDiagramValues& values) {
-  const VariantSet variant = values.mode == TimerMode::Astable ? kAstable : kMonostable;
+  const bool astable = values.mode == TimerMode::Astable;
+  const VariantSet variant = values.given_parts ? (astable ? kAstableGiven : kMonostableGiven)
+                                                : (astable ? kAstableDesign : kMonostableDesign);
   const auto numbers = TimerValues(values);
   s.console.ClearScreen();
   DrawDiagram(s, kDiagram, variant, numbers);

@@ -18,6 +18,9 @@ struct TimerDiagramValues {
   double rb_k = 0;           // astable
   double frequency_hz = 0;   // astable
   double duty_percent = 0;   // astable
+  // Built from given parts: no screen rounds the values, the labels keep
+  // their significant digits.
+  bool given_parts = false;
 };
 
 // The drawing on the graphics screen, as the topic shows it.

@@ -1,17 +1,38 @@
 #include "graphics/diagram.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "numbers/number_format.h"
+#include "numbers/significant_form.h"
 
 namespace vlx {
 namespace {
 
-// The text of a value label: its value through its mask, then its suffix.
+// "OUTPUT= ######.####" as "OUTPUT=" and one blank, then the number in the
+// eleven columns left.
+std::string SignificantLabel(std::string_view mask, double value) {
+  const std::size_t field = std::min(mask.find_first_of("#.,"), mask.size());
+  const std::size_t text_end = field == 0 ? std::string_view::npos
+                                          : mask.find_last_not_of(' ', field - 1);
+  const std::size_t head = text_end == std::string_view::npos ? 0 : text_end + 2;
+  const std::size_t room = mask.size() > head ? mask.size() - head : 0;
+  const std::string number = std::isfinite(value) ? FittedNumber(value, room)
+                                                  : std::string(kUndefinedText);
+  const std::size_t pad = room > number.size() ? room - number.size() : 0;
+  return std::string(mask.substr(0, std::min(head, mask.size()))) + std::string(pad, ' ') + number;
+}
+
+// The text of a value label: its value through its mask (or by its
+// significant digits), then its suffix.
 std::string ValueLabelText(const ValueLabelStep& label, const LabelValues& values) {
   const double value = label.field < values.size() ? values[label.field]
                                                   : std::numeric_limits<double>::quiet_NaN();
-  return FormatWithMask(label.mask, value) + std::string(label.suffix);
+  const std::string number =
+      label.significant ? SignificantLabel(label.mask, value) : FormatWithMask(label.mask, value);
+  return number + std::string(label.suffix);
 }
 
 // Performs each kind of step: drawings on the screen, labels through print.

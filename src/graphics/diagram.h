@@ -62,13 +62,18 @@ struct LabelStep {
 };
 
 // A number printed at row, column: value number `field` of the values the
-// diagram is played with, written through mask, with suffix after it.
+// diagram is played with, written through mask, with suffix after it. A
+// significant label keeps the mask's text before the field and writes the
+// number with four significant digits, right-aligned in the room the rest
+// of the mask leaves (its blanks and its field), for values no screen
+// rounds, as those of a circuit built from given parts.
 struct ValueLabelStep {
   int row;
   int column;
   std::string_view mask;
   std::size_t field;
   std::string_view suffix = {};
+  bool significant = false;
 };
 
 using DiagramStep =

@@ -6,8 +6,10 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <fstream>
 #include <new>
+#include <string_view>
+
+#include "toolkit/regular_file.h"
 
 namespace vlx {
 namespace {
@@ -121,10 +123,8 @@ std::optional<std::vector<std::uint8_t>> EncodeTwoColorPng(int width, int height
 bool WritePng(const PixelPlane& pixels, const std::filesystem::path& path) {
   const std::optional<std::vector<std::uint8_t>> bytes = EncodePng(pixels);
   if (!bytes) return false;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-  file.close();
-  return !file.fail();
+  const std::string_view contents(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return ReplaceRegularFile(path, contents, OtherEntry::StreamWritten);
 }
 
 }  // namespace vlx

@@ -26,7 +26,9 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const PixelPlane& pixels);
 std::optional<std::vector<std::uint8_t>> EncodeTwoColorPng(int width, int height,
                                                           const std::vector<std::uint8_t>& pixels);
 
-// Writes the picture to path; false when it cannot be encoded or written.
+// Writes the picture to path, replacing a file there only once the whole
+// picture is written (a pipe or a device is written straight); false, with
+// any old file untouched, when it cannot be encoded or written.
 bool WritePng(const PixelPlane& pixels, const std::filesystem::path& path);
 
 }  // namespace vlx

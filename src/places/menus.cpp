@@ -81,7 +81,9 @@ std::vector<KeyOutcome> MenuKeys(const Session& s, const std::array<MenuItem, 19
                                  KeyOutcome esc, Destination exit) {
   std::vector<KeyOutcome> keys = {esc, {Key::Char('0'), exit}};
   for (const MenuItem& item : items) {
-    if (s.CanOpen(item.opens)) keys.push_back({Key::Char(item.letter), item.opens});
+    if (s.CanOpen(item.opens)) {
+      keys.push_back({Key::Char(item.letter), item.opens, false, item.row, item.column});
+    }
   }
   return keys;
 }

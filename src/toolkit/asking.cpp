@@ -55,6 +55,14 @@ Destination ResultKeys(Session& s, Destination again, Destination m, Destination
   return WaitForPlace(s, {{Key::Char('R'), again}, {Key::Char('M'), m}, {kEsc, esc}}, others);
 }
 
+// What a wait for one of table (and, if others take them, any key) accepts.
+KeyWait WaitOf(std::span<const KeyOutcome> table, OtherKeys others) {
+  KeyWait wait{others.kind == OtherKeys::Kind::Take ? KeyWait::Kind::AnyKey : KeyWait::Kind::Keys,
+               {}};
+  for (const KeyOutcome& entry : table) wait.keys.push_back({entry.key, entry.row, entry.column});
+  return wait;
+}
+
 }  // namespace
 
 std::string ReadPlainLine(Session& s, bool end_line_after) {
@@ -63,7 +71,7 @@ std::string ReadPlainLine(Session& s, bool end_line_after) {
   console.SetCursorVisible(true);
   std::string line;
   for (;;) {
-    const Key key = s.machine.WaitKey();
+    const Key key = s.machine.WaitKey({KeyWait::Kind::Text, {}});
     if (key.Matches(kEnter)) break;
     if (key.Matches(kBackspace) || key.Matches(kLeft)) {
       if (!line.empty()) {
@@ -105,7 +113,7 @@ std::string LineEditor(Session& s, DrawnPlaces& taken) {
       DropLast(entry);
       continue;
     }
-    const Key key = s.machine.WaitKey();
+    const Key key = s.machine.WaitKey({KeyWait::Kind::Number, {}});
     if (key.Matches(kEsc)) throw LeaveTopic{s.ActiveMenuPlace()};
     if (key.Matches(kBackspace) || key.Matches(kLeft)) {
       if (console.CursorColumn() > start_column) {
@@ -166,8 +174,9 @@ double AskNumberAfterTab(Session& s, int column, std::string_view text) {
 }
 
 Outcome WaitForKey(Session& s, std::span<const KeyOutcome> table, OtherKeys others) {
+  const KeyWait wait = WaitOf(table, others);
   for (;;) {
-    const Key key = s.machine.WaitKey();
+    const Key key = s.machine.WaitKey(wait);
     for (const KeyOutcome& entry : table) {
       if (!key.Matches(entry.key)) continue;
       if (entry.clears_screen) s.console.ClearScreen();

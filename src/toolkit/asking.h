@@ -80,6 +80,8 @@ struct KeyOutcome {
   Key key;  // letters match in either case
   Outcome outcome;
   bool clears_screen = false;  // the screen is cleared as the key is taken
+  int row = 0;  // where the screen shows what the key does (a menu item), or 0
+  int column = 0;
 };
 
 // What a key outside the table does: nothing, a beep, or it ends the wait too.

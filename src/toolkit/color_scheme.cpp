@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "toolkit/private_folder.h"
 #include "toolkit/regular_file.h"
 
 namespace vlx {
@@ -84,6 +85,8 @@ std::optional<ColorScheme> ReadColorFile(const std::filesystem::path& path) {
 }
 
 bool WriteColorFile(const std::filesystem::path& path, const ColorScheme& scheme) {
+  // A file in the configuration folder may be the first one there.
+  if (!MakePrivateFolder(path.parent_path())) return false;
   return ReplaceRegularFile(path, ColorFileText(scheme));
 }
 

@@ -59,8 +59,9 @@ std::optional<ColorScheme> ParseColorFile(std::string_view text);
 // regular file or unusable.
 std::optional<ColorScheme> ReadColorFile(const std::filesystem::path& path);
 // Replaces the colour file (a regular file, or nothing) through a temporary
-// file and a rename, so the old file survives any failure. Returns false
-// when the file could not be written.
+// file and a rename, so the old file survives any failure; missing folders
+// above it are made private (0700) first. Returns false when the file could
+// not be written.
 bool WriteColorFile(const std::filesystem::path& path, const ColorScheme& scheme);
 
 }  // namespace vlx

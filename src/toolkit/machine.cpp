@@ -9,7 +9,8 @@ Machine::Machine(Platform& platform, const Console& console, const ColorScheme& 
 
 std::optional<Key> Machine::PollKey() { return platform_.keyboard.Poll(); }
 
-Key Machine::WaitKey() {
+Key Machine::WaitKey(const KeyWait& wait) {
+  platform_.keyboard.Expect(wait);
   Present();
   return platform_.keyboard.Wait();
 }

@@ -17,8 +17,9 @@ class Machine {
 
   // The next queued key, or nothing; returns at once.
   std::optional<Key> PollKey();
-  // Presents the frame, then blocks until a key comes.
-  Key WaitKey();
+  // Presents the frame, then blocks until a key comes; the front end is
+  // told what the wait accepts.
+  Key WaitKey(const KeyWait& wait = {});
   void Beep();
   // Presents the frame, then waits; keys typed meanwhile stay queued.
   void Delay(double seconds);

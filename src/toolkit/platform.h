@@ -4,15 +4,38 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "console/frame.h"
 #include "toolkit/key.h"
 
 namespace vlx {
 
+// What the program's next wait for a key accepts, for a front end that
+// offers those keys as buttons (a touch screen); the others ignore it.
+struct KeyWait {
+  enum class Kind {
+    Keys,    // one of keys; others are refused or ignored
+    AnyKey,  // any key; keys lists those that do something of their own
+    Number,  // a number typed on the line editor
+    Text,    // a line of text
+  };
+  // A key, with the screen cell where what it does is shown (a menu
+  // item's letter), or row 0.
+  struct Choice {
+    Key key;
+    int row = 0;
+    int column = 0;
+  };
+  Kind kind = Kind::AnyKey;
+  std::vector<Choice> keys;
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
+  // Told before each Wait what that wait accepts.
+  virtual void Expect(const KeyWait& wait) { (void)wait; }
   // The next queued key, or nothing when none is waiting.
   virtual std::optional<Key> Poll() = 0;
   // Blocks until a key is queued and takes it.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vlx {
 namespace {
@@ -53,6 +54,41 @@ void SyncFolder(const std::filesystem::path& folder) {
   close(fd);
 }
 
+// Writes all of contents to fd. A short write (a full disk, a file size
+// limit) is tried again, and the second try then reports why.
+bool WriteAll(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t n = write(fd, contents.data(), contents.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    contents.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes contents to the FIFO or character device at path, in place.
+bool WriteToStream(const std::filesystem::path& path, std::string_view contents) {
+  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, contents);
+  return close(fd) == 0 && ok;
+}
+
+// The name to replace: path itself, or where a link at path to a regular
+// file leads (so that the link stays a link); nothing for a dangling link
+// or a loop, which are left as they are.
+std::optional<std::filesystem::path> Target(const std::filesystem::path& path) {
+  struct stat entry{};
+  if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return path;
+  if (stat(path.c_str(), &entry) != 0) return std::nullopt;
+  if (!S_ISREG(entry.st_mode)) return path;
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return std::nullopt;
+  std::filesystem::path target(resolved);
+  std::free(resolved);
+  return target;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
@@ -70,27 +106,32 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
   return text;
 }
 
-bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view contents) {
+bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view contents,
+                        OtherEntry other) {
+  const std::optional<std::filesystem::path> target = Target(path);
+  if (!target) return false;
   struct stat old{};
-  const bool replacing = stat(path.c_str(), &old) == 0;
-  // Only a regular file, or nothing at all, may stand under the name.
-  if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT) return false;
-  std::string temp = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
+  const bool replacing = stat(target->c_str(), &old) == 0;
+  if (!replacing && errno != ENOENT) return false;
+  if (replacing && !S_ISREG(old.st_mode)) {
+    const bool stream = S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode);
+    return other == OtherEntry::StreamWritten && stream && WriteToStream(*target, contents);
+  }
+  std::string temp = (target->parent_path() / (target->filename().string() + ".XXXXXX")).string();
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  // A short write (a full disk, a file size limit) counts as a failure.
-  bool ok = write(fd, contents.data(), contents.size()) == static_cast<ssize_t>(contents.size());
+  bool ok = WriteAll(fd, contents);
   if (replacing) TakeOwnerOf(fd, old);
   // After the owner: changing it may clear permission bits.
   ok = fchmod(fd, replacing ? (old.st_mode & 0777) : NewFileMode()) == 0 && ok;
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (ok) ok = std::rename(temp.c_str(), target->c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;
   }
-  SyncFolder(path.parent_path());
+  SyncFolder(target->parent_path());
   return true;
 }
 

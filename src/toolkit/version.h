@@ -1,5 +1,5 @@
-// The program's one version text, as the title screens, the menus and
-// --version show it.
+// The version text the title screens and the menus show (--version gives
+// the release in the GNU form: app/version_text.h).
 #pragma once
 
 #include <string>

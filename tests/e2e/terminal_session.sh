@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the real terminal front end, driven through tmux at
 # 80 x 25: the menu appears, Esc switches menus, F2 in the colour setup
-# writes the colour file, 0 S Enter ends, Ctrl+C ends, and each time the
+# writes the colour file (in ~/.config/voltarix, as the working folder has
+# none), 0 S Enter ends, Ctrl+C ends, and each time the
 # terminal shows again what it showed before the program started.
 # Usage: terminal_session.sh PATH_TO_VOLTARIX
 source "$(dirname "$0")/lib/harness.bash"
@@ -26,9 +27,12 @@ keys S
 wait_for 2 "[F2] GRAY/WHITE" "colour setup"
 keys F2
 wait_for 1 "ELECTRONICS MENU" "menu after F2"
-[ -f "$WORK/VLXCOLOR.DAT" ] || fail "F2 wrote no VLXCOLOR.DAT"
+color_file=$WORK/.config/voltarix/VLXCOLOR.DAT   # HOME is $WORK
+[ -f "$color_file" ] || fail "F2 wrote no $color_file"
+[ -e "$WORK/VLXCOLOR.DAT" ] && fail "F2 wrote VLXCOLOR.DAT in the working folder"
+[ "$(stat -c %a "$WORK/.config/voltarix")" = 700 ] || fail "~/.config/voltarix is not private"
 expected=$(printf '7,0,15,0,0,7,7,0\r\n' | od -An -c)
-actual=$(od -An -c "$WORK/VLXCOLOR.DAT")
+actual=$(od -An -c "$color_file")
 [ "$actual" = "$expected" ] || fail "VLXCOLOR.DAT holds '$actual', expected '$expected'"
 
 keys 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page formats without a single warning from groff (all
-# warnings on) and, where installed, from mandoc's lint; skipped (77) when
-# neither is installed.
+# warnings on) and, where installed, from mandoc's lint; fails when neither
+# is installed, as tools/install-deps.sh installs mandoc.
 # Usage: man_page_test.sh PATH_TO_MAN_PAGE
 set -u
 page=${1:?usage: man_page_test.sh PATH_TO_MAN_PAGE}
@@ -16,5 +16,5 @@ if command -v mandoc >/dev/null; then
   [ -z "$out" ] || { echo "FAIL: mandoc: $out" >&2; exit 1; }
   checked=1
 fi
-[ "$checked" -eq 1 ] || { echo "SKIP: neither groff nor mandoc is installed"; exit 77; }
+[ "$checked" -eq 1 ] || { echo "FAIL: neither groff nor mandoc is installed (tools/install-deps.sh installs mandoc)" >&2; exit 1; }
 echo "manual page: no warnings"

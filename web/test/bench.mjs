@@ -1,8 +1,13 @@
-// Size and speed of the page, measured (not tested): the gzipped .wasm and
-// .js, load to first frame with ?skip-intro in headless Chromium, and key
-// event to painted frame. Usage: node bench.mjs [--site FOLDER] [--loads N] [--keys N]
+// Size and speed of the page, measured (not tested), in headless Chromium:
+// - everything the served page transfers, gzipped (aim: at most 200 kB);
+// - load to first frame with ?skip-intro against a page that only loads
+//   and instantiates a .wasm of the same size, in the same run, without
+//   and with the CPU throttled 4x (aim: at most 1.5 times as long);
+// - key event to painted frame with the CPU throttled 4x (aim: under 4 ms
+//   at the 90th percentile).
+// Usage: node bench.mjs [--site FOLDER] [--loads N] [--keys N]
 import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
@@ -18,6 +23,7 @@ const { values } = parseArgs({
   },
 });
 const site = resolve(values.site);
+const kThrottle = 4;
 
 const median = (list) => {
   const sorted = [...list].sort((a, b) => a - b);
@@ -27,26 +33,77 @@ const median = (list) => {
 const percentile = (list, p) => [...list].sort((a, b) => a - b)[
   Math.min(list.length - 1, Math.floor((p / 100) * list.length))];
 
+// The files of the served page: the build folder's page files, the single
+// file (which is not served to the page) left out.
+const servedFiles = () => readdirSync(site)
+  .filter((name) => /\.(html|js|wasm|png|webmanifest)$/.test(name) && name !== 'voltarix.html')
+  .map((name) => join(site, name));
+
 function gzippedSizes() {
-  return readdirSync(site).filter((name) => /\.(wasm|js)$/.test(name)).sort().map((name) => {
-    const bytes = readFileSync(join(site, name));
-    return { name, bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
+  return servedFiles().sort().map((path) => {
+    const bytes = readFileSync(path);
+    return { name: relative(site, path), bytes: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length };
   });
 }
 
 // Runs in the page before its scripts: the moment of the first frame, the
 // next animation frame after the program first waits for a key.
 function noteFirstFrame() {
-  window.benchFirstFrame = new Promise((resolve) => {
-    const attach = () => {
-      if (!window.voltarix) {
-        setTimeout(attach, 1);
-        return;
-      }
-      window.voltarix.ready.then(() => requestAnimationFrame(() => resolve(performance.now())));
-    };
-    attach();
+  let resolveFrame;
+  window.benchFirstFrame = new Promise((resolve) => { resolveFrame = resolve; });
+  let contract;
+  Object.defineProperty(window, 'voltarix', {
+    configurable: true,
+    get: () => contract,
+    set(value) {
+      contract = value;
+      value.ready.then(() => requestAnimationFrame(() => resolveFrame(performance.now())));
+    },
   });
+}
+
+// The page to measure against: it loads the same .wasm, instantiates it
+// with do-nothing imports, and notes the next animation frame.
+const kBaselinePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>baseline</title></head>
+<body><script>
+window.benchFirstFrame = (async () => {
+  const module = await WebAssembly.compileStreaming(fetch('voltarix.wasm'));
+  const imports = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    imports[from] ??= {};
+    imports[from][name] = kind === 'function' ? () => 0
+      : kind === 'memory' ? new WebAssembly.Memory({ initial: 256 })
+      : kind === 'table' ? new WebAssembly.Table({ initial: 4096, element: 'anyfunc' })
+      : new WebAssembly.Global({ value: 'i32', mutable: true }, 0);
+  }
+  await WebAssembly.instantiate(module, imports);
+  return new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+})();
+</script></body></html>`;
+
+async function withThrottle(context, page, rate) {
+  if (rate === 1) return;
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+async function loadTimes(browser, url, loads, rate, baseline) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await withThrottle(context, page, rate);
+    if (baseline) {
+      await page.route('**/bench-baseline.html', (route) =>
+        route.fulfill({ contentType: 'text/html', body: kBaselinePage }));
+    } else {
+      await page.addInitScript(noteFirstFrame);
+    }
+    await page.goto(url);
+    times.push(await page.evaluate(() => window.benchFirstFrame));
+    await context.close();
+  }
+  return times;
 }
 
 // Runs in the page before its scripts: each burst of drawing on a 2D canvas
@@ -72,26 +129,14 @@ function noteCanvasPaints() {
   }
 }
 
-async function loadTimes(browser, url, loads) {
-  const times = [];
-  for (let i = 0; i < loads; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(noteFirstFrame);
-    await page.goto(url);
-    times.push(await page.evaluate(() => window.benchFirstFrame));
-    await context.close();
-  }
-  return times;
-}
-
 // Esc switches between the two menus, so every key redraws the whole screen.
-async function keyToPaintTimes(browser, url, keys) {
+async function keyToPaintTimes(browser, url, keys, rate) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.addInitScript(noteCanvasPaints);
   await page.goto(url);
   await page.evaluate(() => window.voltarix.ready);
+  await withThrottle(context, page, rate);
   const times = await page.evaluate(async (count) => {
     const frame = () => new Promise((done) => requestAnimationFrame(done));
     const latencies = [];
@@ -109,37 +154,38 @@ async function keyToPaintTimes(browser, url, keys) {
         await new Promise((done) => setTimeout(done, 0));
         if (performance.now() - start > 5000) throw new Error('no frame painted after a key');
       }
-      const drawn = window.benchPaints[painted] - start;
-      // The animation frame that follows: the browser composites the canvas after it.
-      const shown = await frame() - start;
-      latencies.push({ drawn, shown });
+      latencies.push(window.benchPaints[painted] - start);
     }
     return latencies;
   }, keys);
   await context.close();
-  return { drawn: times.map((t) => t.drawn), shown: times.map((t) => t.shown) };
+  return times;
 }
 
 const server = await startStaticServer(site);
 const browser = await launchBrowser();
 try {
   const url = new URL('?skip-intro', server.url).href;
+  const baselineUrl = new URL('bench-baseline.html', server.url).href;
   const sizes = gzippedSizes();
   const total = sizes.reduce((sum, file) => sum + file.gzipped, 0);
-  const loads = await loadTimes(browser, url, Number(values.loads));
-  const keys = await keyToPaintTimes(browser, url, Number(values.keys));
   const ms = (value) => `${value.toFixed(1)} ms`;
   console.log(`Chromium ${browser.version()}, page from ${site}`);
   for (const file of sizes) {
     console.log(`  ${file.name}: ${(file.bytes / 1024).toFixed(1)} kB, gzipped ${(file.gzipped / 1024).toFixed(1)} kB`);
   }
-  console.log(`gzipped .wasm + .js:        ${(total / 1024).toFixed(1)} kB (${total} bytes)  aim: under 400 kB`);
-  console.log(`load to first frame:        median ${ms(median(loads))} of ${loads.length} loads ` +
-    `(fastest ${ms(Math.min(...loads))}, slowest ${ms(Math.max(...loads))})  aim: under 300 ms`);
-  console.log(`key event to painted frame: median ${ms(median(keys.drawn))} of ${keys.drawn.length} ` +
-    `keys (90th percentile ${ms(percentile(keys.drawn, 90))})  aim: under 4 ms`);
-  console.log(`  to the next animation frame: median ${ms(median(keys.shown))} ` +
-    `(90th percentile ${ms(percentile(keys.shown, 90))}), the wait for the display included`);
+  console.log(`everything served, gzipped:  ${(total / 1024).toFixed(1)} kB (${total} bytes)  aim: at most 200 kB`);
+  for (const rate of [1, kThrottle]) {
+    const loads = Number(values.loads);
+    const page = median(await loadTimes(browser, url, loads, rate, false));
+    const baseline = median(await loadTimes(browser, baselineUrl, loads, rate, true));
+    console.log(`load to first frame, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ` +
+      `median ${ms(page)} of ${loads} loads; the .wasm alone ${ms(baseline)}; ` +
+      `${(page / baseline).toFixed(2)} times  aim: at most 1.5`);
+  }
+  const keys = await keyToPaintTimes(browser, url, Number(values.keys), kThrottle);
+  console.log(`key event to painted frame, CPU throttled ${kThrottle}x: median ${ms(median(keys))} ` +
+    `of ${keys.length} keys, 90th percentile ${ms(percentile(keys, 90))}  aim: under 4 ms`);
 } finally {
   await browser.close();
   await server.stop();

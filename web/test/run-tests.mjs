@@ -4,7 +4,7 @@
 // The defaults are the repository's build-web/ and build/voltarix.
 import { readdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { inspect, parseArgs } from 'node:util';
 import { run } from 'node:test';
 import { startStaticServer } from './lib/static-server.mjs';
@@ -27,6 +27,8 @@ const files = positionals.length > 0
 const server = await startStaticServer(resolve(values.site));
 process.env.VLX_WEB_URL = server.url;
 process.env.VLX_NATIVE = resolve(values.native);
+process.env.VLX_SITE = resolve(values.site);
+process.env.VLX_SINGLE_FILE_URL = pathToFileURL(join(resolve(values.site), 'voltarix.html')).href;
 // Each test and group as it ends, a failure with its reason; the tests'
 // own output as it comes.
 const counts = { pass: 0, fail: 0 };

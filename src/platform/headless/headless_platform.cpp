@@ -5,15 +5,16 @@
 namespace vlx {
 
 std::optional<Key> HeadlessKeyboard::Poll() {
-  if (keys_.empty()) return std::nullopt;
+  if (keys_.empty()) return more_ ? more_->Next() : std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 Key HeadlessKeyboard::Wait() {
-  if (keys_.empty()) throw ScriptEnded{};
-  return *Poll();
+  const std::optional<Key> key = Poll();
+  if (!key) throw ScriptEnded{};
+  return *key;
 }
 
 void VirtualClock::Sleep(double seconds) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,15 +17,26 @@ struct ScriptEnded {};
 // Thrown when a delay reaches the moment at which the run was to stop.
 struct StopTimeReached {};
 
+// Keys made one at a time as the program asks for them; nothing at the end.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual std::optional<Key> Next() = 0;
+};
+
+// The keys given as a list first, then those of the source, if any.
 class HeadlessKeyboard : public Keyboard {
  public:
-  explicit HeadlessKeyboard(std::vector<Key> keys) : keys_(keys.begin(), keys.end()) {}
+  explicit HeadlessKeyboard(std::vector<Key> keys, std::shared_ptr<KeySource> more = nullptr)
+      : keys_(keys.begin(), keys.end()), more_(std::move(more)) {}
   std::optional<Key> Poll() override;
   Key Wait() override;
+  // The listed keys not yet taken (a source's keys are not counted).
   std::size_t Remaining() const { return keys_.size(); }
 
  private:
   std::deque<Key> keys_;
+  std::shared_ptr<KeySource> more_;
 };
 
 class HeadlessSpeaker : public Speaker {
@@ -66,8 +78,11 @@ class NullDisplay : public Display {
 // The four together.
 struct HeadlessPlatform {
   explicit HeadlessPlatform(std::vector<Key> keys, std::optional<double> stop_after = std::nullopt,
-                            NullDisplay::Observer observer = {})
-      : keyboard(std::move(keys)), clock(stop_after), display(std::move(observer)) {}
+                            NullDisplay::Observer observer = {},
+                            std::shared_ptr<KeySource> more_keys = nullptr)
+      : keyboard(std::move(keys), std::move(more_keys)),
+        clock(stop_after),
+        display(std::move(observer)) {}
   HeadlessKeyboard keyboard;
   HeadlessSpeaker speaker;
   VirtualClock clock;

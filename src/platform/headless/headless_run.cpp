@@ -6,7 +6,8 @@
 namespace vlx {
 
 HeadlessRun::HeadlessRun(const TopicTable& topics, HeadlessOptions options)
-    : platform_(std::move(options.keys), options.stop_after, std::move(options.on_present)),
+    : platform_(std::move(options.keys), options.stop_after, std::move(options.on_present),
+                std::move(options.more_keys)),
       session_(platform_.platform, topics, std::move(options.session)) {}
 
 RunEnd HeadlessRun::Run() {
@@ -18,6 +19,9 @@ RunEnd HeadlessRun::Run() {
     return RunEnd::KeysExhausted;
   } catch (const StopTimeReached&) {
     return RunEnd::StopTime;
+  } catch (const KeyScriptError& error) {
+    script_problem_ = error.message;
+    return RunEnd::ScriptError;
   }
 }
 

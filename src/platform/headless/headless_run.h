@@ -2,12 +2,14 @@
 // clock, and at the end a dump of the screen as text or JSON.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/key_script.h"
 #include "toolkit/session.h"
 
 namespace vlx {
@@ -16,21 +18,24 @@ enum class DumpFormat { Text, Json };
 
 struct HeadlessOptions {
   std::vector<Key> keys;
+  std::shared_ptr<KeySource> more_keys;  // taken after keys, as the program asks
   std::optional<double> stop_after;  // virtual seconds
   SessionOptions session;
   NullDisplay::Observer on_present;  // sees each frame the program shows
 };
 
 // Why the run stopped.
-enum class RunEnd { ProgramEnded, KeysExhausted, StopTime };
+enum class RunEnd { ProgramEnded, KeysExhausted, StopTime, ScriptError };
 
 class HeadlessRun {
  public:
   HeadlessRun(const TopicTable& topics, HeadlessOptions options);
 
-  // Runs the program until it ends, needs a key that is not there, or the
-  // stop time comes.
+  // Runs the program until it ends, needs a key that is not there, the
+  // stop time comes, or the script of more_keys turns out to be wrong.
   RunEnd Run();
+  // What was wrong with the script, after RunEnd::ScriptError.
+  const std::string& ScriptProblem() const { return script_problem_; }
 
   Session& session() { return session_; }
   const Console& console() const { return session_.console; }
@@ -51,6 +56,7 @@ class HeadlessRun {
   HeadlessPlatform platform_;
   Session session_;
   bool ended_ = false;
+  std::string script_problem_;
 };
 
 }  // namespace vlx

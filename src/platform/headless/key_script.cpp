@@ -32,25 +32,47 @@ std::optional<Key> KeyForName(std::string_view name) {
   return std::nullopt;
 }
 
+// Names longer than this are cut short in messages: none is valid.
+constexpr std::size_t kLongestNameShown = 32;
+
 }  // namespace
+
+KeyScriptParser::Step KeyScriptParser::Take(char byte) {
+  ++position_;
+  if (!opened_) {
+    if (byte != '<') return Key{static_cast<std::uint8_t>(byte), 0};
+    opened_ = position_;
+    name_.clear();
+    return std::monostate{};
+  }
+  if (byte != '>') {
+    if (name_.size() < kLongestNameShown) {
+      name_ += byte;
+    } else if (name_.size() == kLongestNameShown) {
+      name_ += "...";
+    }
+    return std::monostate{};
+  }
+  const std::uint64_t opened = *opened_;
+  opened_.reset();
+  if (const auto key = KeyForName(name_)) return *key;
+  return KeyScriptError{"unknown key name <" + name_ + "> at position " + std::to_string(opened)};
+}
+
+std::optional<KeyScriptError> KeyScriptParser::Finish() const {
+  if (!opened_) return std::nullopt;
+  return KeyScriptError{"unterminated key name at position " + std::to_string(*opened_)};
+}
 
 std::variant<std::vector<Key>, KeyScriptError> ParseKeyScript(std::string_view script) {
   std::vector<Key> keys;
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    if (script[i] != '<') {
-      keys.push_back(Key{static_cast<std::uint8_t>(script[i]), 0});
-      continue;
-    }
-    const std::size_t close = script.find('>', i + 1);
-    if (close == std::string_view::npos) {
-      return KeyScriptError{"unterminated key name at position " + std::to_string(i + 1)};
-    }
-    const std::string_view name = script.substr(i + 1, close - i - 1);
-    const auto key = KeyForName(name);
-    if (!key) return KeyScriptError{"unknown key name <" + std::string(name) + ">"};
-    keys.push_back(*key);
-    i = close;
+  KeyScriptParser parser;
+  for (const char byte : script) {
+    KeyScriptParser::Step step = parser.Take(byte);
+    if (auto* error = std::get_if<KeyScriptError>(&step)) return std::move(*error);
+    if (const auto* key = std::get_if<Key>(&step)) keys.push_back(*key);
   }
+  if (auto error = parser.Finish()) return std::move(*error);
   return keys;
 }
 

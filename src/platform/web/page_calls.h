@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/platform.h"
+
 namespace vlx::page {
 
 // Paints a frame: 25 x 80 cells as code, foreground, background bytes and
@@ -27,6 +29,12 @@ void KeyWanted();
 void AwaitKey();
 // Tells the page that a key went into the queue.
 void KeyQueued();
+// Tells the page which key a wait took.
+void KeyTaken(Key key);
+// Tells the page what the coming wait for a key accepts.
+void Expect(const KeyWait& wait);
+// Tells the page that the program has ended (true) or started again.
+void RunEnded(bool ended);
 // The colour file's bytes as stored by the page, or nothing.
 std::optional<std::string> StoredColorFile();
 // Keeps the colour file's bytes in the page's storage; false when the

@@ -53,23 +53,41 @@ struct PageRun {
   }};
   std::optional<Session> session;
   bool ended = false;
+  bool show_intro = false;
+  long waits_before = 0;  // the keyboard's waits when the run started
+
+  // The title screens last until the run first waits for a key.
+  bool InTitleScreens() const {
+    return show_intro && !ended && front_end.keyboard.Waits() == waits_before;
+  }
   double started_ms = 0;
 };
 
 PageRun* current = nullptr;
 
-void RunOnce(PageRun& run, const TopicTable& topics, bool show_intro) {
+// Whether the run ended; false when the page cut its title screens short.
+bool RunOnce(PageRun& run, const TopicTable& topics, bool show_intro) {
   run.color_file.Load();
   run.ended = false;
+  run.show_intro = show_intro;
+  run.waits_before = run.front_end.keyboard.Waits();
+  page::RunEnded(false);
   run.front_end.speaker.ResetCount();
   run.started_ms = page::MonotonicMilliseconds();
   SessionOptions options;
   options.show_intro = show_intro;
   run.session.emplace(run.front_end.platform, topics, options);
-  RunProgram(*run.session);
+  try {
+    RunProgram(*run.session);
+  } catch (const SleepInterrupted&) {
+    return false;
+  }
   run.ended = true;
+  page::RunEnded(true);
+  run.front_end.keyboard.Expect({KeyWait::Kind::AnyKey, {}});
   run.front_end.display.Present(run.session->machine.CurrentFrame());
   run.front_end.keyboard.Wait();
+  return true;
 }
 
 }  // namespace
@@ -80,7 +98,9 @@ void RunInPage(const TopicTable& topics, bool show_intro) {
   umask(022);
   PageRun run;
   current = &run;
-  for (;;) RunOnce(run, topics, show_intro);
+  // A run whose title screens were skipped starts again without them, as
+  // --skip-intro starts; the keys typed meanwhile stay queued.
+  for (;;) show_intro = RunOnce(run, topics, show_intro) && show_intro;
 }
 
 }  // namespace vlx
@@ -110,6 +130,31 @@ EMSCRIPTEN_KEEPALIVE const char* vlx_type(const char* script) {
     vlx::current->front_end.keyboard.Push(key);
   }
   return "";
+}
+
+// Pushes one key (a character, or 0 and a scan code), as an on-screen
+// button gives it.
+EMSCRIPTEN_KEEPALIVE void vlx_push(int character, int scan) {
+  if (vlx::current == nullptr) return;
+  vlx::current->front_end.keyboard.Push(
+      vlx::Key{static_cast<std::uint8_t>(character), static_cast<std::uint8_t>(scan)});
+}
+
+// The key a name of the --keys notation stands for, as character + 256 x
+// scan code, or -1 for a name that is none.
+EMSCRIPTEN_KEEPALIVE int vlx_key_of(const char* name) {
+  auto keys = vlx::ParseKeyScript("<" + std::string(name) + ">");
+  const auto* found = std::get_if<std::vector<vlx::Key>>(&keys);
+  if (found == nullptr || found->size() != 1) return -1;
+  return found->front().character + 256 * found->front().scan;
+}
+
+// Cuts the title screens short, if they are still on; 1 when they were.
+EMSCRIPTEN_KEEPALIVE int vlx_skip_intro() {
+  if (vlx::current == nullptr || !vlx::current->InTitleScreens()) return 0;
+  vlx::current->show_intro = false;
+  vlx::current->front_end.clock.Interrupt();
+  return 1;
 }
 
 // The screen report as JSON, valid until the next call.

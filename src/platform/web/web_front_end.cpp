@@ -4,6 +4,8 @@
 
 namespace vlx {
 
+void WebKeyboard::Expect(const KeyWait& wait) { page::Expect(wait); }
+
 std::optional<Key> WebKeyboard::Poll() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
@@ -12,9 +14,12 @@ std::optional<Key> WebKeyboard::Poll() {
 }
 
 Key WebKeyboard::Wait() {
+  ++waits_;
   page::KeyWanted();
   while (keys_.empty()) page::AwaitKey();
-  return *Poll();
+  const Key key = *Poll();
+  page::KeyTaken(key);
+  return key;
 }
 
 void WebKeyboard::Push(Key key) {
@@ -29,7 +34,12 @@ void WebSpeaker::Beep() {
 
 double WebClock::TimeOfDay() { return page::TimeOfDay(); }
 
-void WebClock::Sleep(double seconds) { page::Sleep(seconds); }
+void WebClock::Sleep(double seconds) {
+  page::Sleep(seconds);
+  if (!interrupted_) return;
+  interrupted_ = false;
+  throw SleepInterrupted{};
+}
 
 void WebDisplay::Present(const Frame& frame) {
   if (before_paint_) before_paint_();

@@ -16,14 +16,19 @@ namespace vlx {
 
 class WebKeyboard : public Keyboard {
  public:
+  // Tells the page which keys to offer as buttons.
+  void Expect(const KeyWait& wait) override;
   std::optional<Key> Poll() override;
   // Gives the page control until a key is queued, then takes it.
   Key Wait() override;
   // Queues a key typed on the page or handed over by its script.
   void Push(Key key);
+  // How many waits for a key there have been.
+  long Waits() const { return waits_; }
 
  private:
   std::deque<Key> keys_;
+  long waits_ = 0;
 };
 
 class WebSpeaker : public Speaker {
@@ -36,10 +41,19 @@ class WebSpeaker : public Speaker {
   long beeps_ = 0;
 };
 
+// Thrown out of a sleep that the page cut short.
+struct SleepInterrupted {};
+
 class WebClock : public Clock {
  public:
   double TimeOfDay() override;
+  // Throws SleepInterrupted once Interrupt was called, after this sleep or
+  // at the next.
   void Sleep(double seconds) override;
+  void Interrupt() { interrupted_ = true; }
+
+ private:
+  bool interrupted_ = false;
 };
 
 // Paints each frame; before it does, an observer (the colour file's copy

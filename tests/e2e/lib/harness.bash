@@ -51,10 +51,11 @@ wait_gone() {
 
 keys() { tm send-keys -t vlx "$@"; }
 
-# Starts the session: a plain shell in the scratch folder.
+# Starts the session: a plain shell in the scratch folder, in a UTF-8
+# locale whatever the caller's (LC_ALL would win over LANG).
 start_shell() {
   tm new-session -d -s vlx -x 80 -y 25 -c "$WORK" \
-    env LANG=C.UTF-8 PS1='$ ' HOME="$WORK" bash --norc --noprofile -i \
+    env LC_ALL=C.UTF-8 PS1='$ ' HOME="$WORK" bash --norc --noprofile -i \
     || fail "cannot start tmux"
 }
 

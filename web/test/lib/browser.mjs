@@ -48,3 +48,10 @@ const kQuietSwitches = [
 export function launchBrowser() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args: kQuietSwitches });
 }
+
+// A browser with a profile in folder, whose pages are not in an incognito
+// context (Chromium will not install an app from one).
+export function launchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder,
+    { executablePath: findChromium(), headless: true, args: kQuietSwitches });
+}

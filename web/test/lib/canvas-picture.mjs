@@ -1,11 +1,9 @@
 // What the screen canvas shows, as a screenshot read back pixel by pixel,
 // and the PC's sixteen colours it is painted in.
 import { PNG } from 'pngjs';
+import { kScreenFormat } from './screen-format.mjs';
 
-const kPalette = [
-  0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-];
+const kPalette = kScreenFormat.palette.map((colour) => parseInt(colour.slice(1), 16));
 
 // A foreground number 0-31 (16-31 blink) or a background 0-15 (8-15 show as
 // 0-7) as the colour it is painted in.

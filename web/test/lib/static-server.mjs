@@ -1,12 +1,13 @@
 // python3's http.server serving one folder on 127.0.0.1, on a port the
-// system picks, so that runs side by side never collide.
+// system picks, so that runs side by side never collide, or on the port
+// given (to serve an origin again after a stop).
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 
 const kStartLimitMs = 10000;
 
-export async function startStaticServer(folder) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+export async function startStaticServer(folder, askedPort = 0) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', String(askedPort), '--bind', '127.0.0.1',
     '--directory', folder], { stdio: ['ignore', 'pipe', 'ignore'] });
   const exited = once(server, 'exit').then(([code]) => {
     throw new Error(`the static server for ${folder} ended early (status ${code})`);

@@ -53,12 +53,14 @@ function observeTones() {
 describe('the beep', () => {
   const { withProgram } = sharedBrowser();
 
-  const tonesAfter = (keys) => withProgram({ initScript: observeTones }, async (page) => {
+  // The beeps and tones after keys; least is how many tones to wait for
+  // (default one a beep).
+  const tonesAfter = (keys, least) => withProgram({ initScript: observeTones }, async (page) => {
     await typeKeys(page, keys);
     const screen = await screenOf(page);
     // Oscillators may be started just after the program has gone on.
-    await page.waitForFunction((count) => window.observedTones().length >= count, screen.beeps,
-      { timeout: 2000 });
+    await page.waitForFunction((count) => window.observedTones().length >= count,
+      least ?? screen.beeps, { timeout: 2000 });
     return { beeps: screen.beeps, tones: await page.evaluate(() => window.observedTones()) };
   });
 
@@ -81,18 +83,23 @@ describe('the beep', () => {
     assert.deepEqual(tones, []);
   });
 
-  test('beeps in quick succession are played one after another', async () => {
-    const { beeps, tones } = await tonesAfter('xyz');
-    assert.equal(beeps, 3);
-    assert.equal(tones.length, 3, JSON.stringify(tones));
+  // Five refusals typed at once: each tone starts at most 0.3 s after its
+  // beep (those that could not are dropped), with a silence before the
+  // next, so that the first three at least are heard one by one.
+  test('quick beeps are heard one by one, none late', async () => {
+    const { beeps, tones } = await tonesAfter('xxxxx', 3);
+    assert.equal(beeps, 5);
     tones.sort((a, b) => a.start - b.start);
+    assert.ok(tones.length >= 3 && tones.length <= 5, JSON.stringify(tones));
     for (const [i, tone] of tones.entries()) {
       assert.equal(tone.frequency, 800);
-      assert.ok(close(tone.stop - tone.start, 0.25), `tone ${i + 1}: ${JSON.stringify(tones)}`);
+      assert.ok(tone.start - tone.startedAt <= 0.3 + 1e-3, `tone ${i + 1} starts late: ${JSON.stringify(tone)}`);
+      assert.ok(tone.stop - tone.start >= 0.05, `tone ${i + 1} is too short: ${JSON.stringify(tone)}`);
       if (i > 0) {
-        assert.ok(close(tone.start, tones[i - 1].stop),
+        assert.ok(tone.start - tones[i - 1].stop >= 0.02,
           `tone ${i + 1} starts at ${tone.start}, the one before ends at ${tones[i - 1].stop}`);
       }
     }
+    assert.ok(close(tones.at(-1).stop - tones.at(-1).start, 0.25), 'the last tone is cut short');
   });
 });

@@ -1,6 +1,6 @@
 // The page as a person and a script meet it: served from one place, the
 // title screens, type()'s refusals and queue, the start again after the
-// end, real key events, a phone's keyboard and the row of on-screen keys.
+// end, real key events and a phone's keyboard.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeDump } from '../lib/native.mjs';
@@ -130,7 +130,8 @@ describe('real key events', () => {
     [['H', '1', '.', '5', 'ArrowUp', 'ArrowDown', 'ArrowRight', 'Enter'], 'H1.5<Up><Down><Right><Enter>'],
     [['H', '2', 'Tab', 'Enter'], 'H2<Tab><Enter>'],
     [['A', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete'], 'A<Home><End><PgUp><PgDn><Ins><Del>'],
-    [['F1', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'], '<F1><F4><F6><F7><F8><F9><F10><F11><F12>'],
+    // F11 and F12 stay the browser's (full screen, its tools).
+    [['F1', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'], '<F1><F4><F6><F7><F8><F9><F10>'],
   ];
   for (const [presses, keys] of kPresses) {
     test(`${presses.join(' ')} act as ${keys}`, async () => {
@@ -146,16 +147,18 @@ describe('real key events', () => {
   // whether the page took the key from the browser.
   const kBrowserKeeps = [
     ['F5', {}],
+    ['F11', {}],
+    ['F12', {}],
     ['r', { ctrlKey: true }],
     ['F4', { altKey: true }],
     ['ArrowLeft', { altKey: true }],
   ];
   const kPageTakes = [
     ['Enter', {}], ['Escape', {}], ['Backspace', {}], ['Tab', {}], ['F1', {}], ['F3', {}],
-    ['F10', {}], ['F12', {}], ['ArrowUp', {}], ['ArrowLeft', {}], ['Home', {}], ['End', {}],
+    ['F10', {}], ['ArrowUp', {}], ['ArrowLeft', {}], ['Home', {}], ['End', {}],
     ['PageUp', {}], ['PageDown', {}], ['Insert', {}], ['Delete', {}], ['a', {}], ['7', {}],
   ];
-  test('the page keeps its keys from the browser, but not F5 nor Ctrl or Alt keys', async () => {
+  test('the page keeps its keys from the browser, but not F5, F11, F12 nor Ctrl or Alt keys', async () => {
     await withProgram({}, async (page) => {
       const prevented = (key, modifiers) => page.evaluate(([k, m]) => {
         const target = document.activeElement ?? document.body;
@@ -177,9 +180,9 @@ describe('real key events', () => {
 describe("a phone's keyboard", () => {
   // A phone's keyboard types into the focused field: text arrives as input
   // events, without key events for each character.
-  test('a tap on the screen brings it up, and what it types reaches the program', async () => {
+  test('the Keyboard button brings it up, and what it types reaches the program', async () => {
     await withProgram({ hasTouch: true }, async (page) => {
-      await page.locator('#screen').tap();
+      await page.locator('#keys button.keyboard').tap();
       assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
       await page.keyboard.insertText('H');
       await page.keyboard.insertText('12.5');
@@ -201,7 +204,7 @@ describe("a phone's keyboard", () => {
   for (const [what, first, compositions, committed, keys] of kComposedWords) {
     test(`${what}, composed then committed, is typed once`, async () => {
       await withProgram({ hasTouch: true }, async (page) => {
-        await page.locator('#screen').tap();
+        await page.locator('#keys button.keyboard').tap();
         await page.keyboard.insertText(first);
         const ime = await page.context().newCDPSession(page);
         for (const text of compositions) {
@@ -215,9 +218,23 @@ describe("a phone's keyboard", () => {
     });
   }
 
+  // A phone keyboard's Backspace on the empty field changes nothing in it:
+  // only the input event says it was pressed.
+  test('its Backspace on the empty field takes back a character', async () => {
+    await withProgram({ hasTouch: true }, async (page) => {
+      await page.locator('#keys button.keyboard').tap();
+      await page.keyboard.insertText('H12');
+      await page.evaluate(() => document.getElementById('typing').dispatchEvent(
+        new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true })));
+      await page.keyboard.insertText('5');
+      await settle(page);
+      await assertSameAsNative(page, 'H12<BS>5');
+    });
+  });
+
   test('with it up, keys of a real keyboard still come once each', async () => {
     await withProgram({ hasTouch: true }, async (page) => {
-      await page.locator('#screen').tap();
+      await page.locator('#keys button.keyboard').tap();
       for (const key of ['H', '1', '2', 'Backspace', '5', 'Enter']) await page.keyboard.press(key);
       await settle(page);
       await assertSameAsNative(page, 'H12<BS>5<Enter>');
@@ -226,49 +243,14 @@ describe("a phone's keyboard", () => {
 
   test('it stays up when an on-screen key is tapped', async () => {
     await withProgram({ hasTouch: true }, async (page) => {
-      await page.locator('#screen').tap();
+      await page.locator('#keys button.keyboard').tap();
       await page.keyboard.insertText('H3');
-      await page.locator('#keys button[data-key="Enter"]').tap();
+      await page.locator('#keys button[data-keys="13,0"]').tap();
       assert.equal(await page.evaluate(() => document.activeElement?.tagName), 'INPUT');
       await page.keyboard.insertText('4');
-      await page.locator('#keys button[data-key="Enter"]').tap();
+      await page.locator('#keys button[data-keys="13,0"]').tap();
       await settle(page);
       await assertSameAsNative(page, 'H3<Enter>4<Enter>');
     });
   });
-});
-
-describe('the on-screen keys', () => {
-  // A button's data-key is the key's name in the notation of type().
-  const kRow = ['Esc', 'F1', 'F2', 'F3', 'F4', 'Up', 'Down', 'Left', 'Right', 'Enter'];
-
-  test('the row holds Esc, F1 to F4, the arrows and Enter', async () => {
-    await withProgram({}, async (page) => {
-      const keys = await page.locator('#keys button[data-key]').evaluateAll(
-        (buttons) => buttons.map((button) => button.dataset.key));
-      assert.deepEqual([...keys].sort(), [...kRow].sort());
-    });
-  });
-
-  // Buttons tapped (by data-key) between typed text, and the keys they stand for.
-  const kTaps = [
-    [['Esc'], '<Esc>'],
-    [['S', 'F3'], 'S<F3>'],
-    [['S', 'F1', 'Esc'], 'S<F1><Esc>'],
-    [['H12', 'Enter', '2', 'Enter', 'Enter', 'Enter'], 'H12<Enter>2<Enter><Enter><Enter>'],
-    [['E157', 'Left', '0', 'Up', 'Down', 'Right', 'Enter'], 'E157<Left>0<Up><Down><Right><Enter>'],
-    [['S', 'F2', 'F4'], 'S<F2><F4>'],
-  ];
-  for (const [steps, keys] of kTaps) {
-    test(`${steps.join(' ')} act as ${keys}`, async () => {
-      await withProgram({}, async (page) => {
-        for (const step of steps) {
-          if (kRow.includes(step)) await page.locator(`#keys button[data-key="${step}"]`).click();
-          else for (const key of step) await page.keyboard.press(key);
-          await settle(page);
-        }
-        await assertSameAsNative(page, keys);
-      });
-    });
-  }
 });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeDump } from '../lib/native.mjs';
-import { screenOf, typeKeys } from '../lib/page.mjs';
+import { pageForms, screenOf, typeKeys } from '../lib/page.mjs';
 import { assertSameScreen } from '../lib/screen-difference.mjs';
 import { sharedBrowser } from '../lib/shared-browser.mjs';
 
@@ -96,11 +96,11 @@ const kCases = [
 describe('the page shows what the native program shows', { concurrency: 4 }, () => {
   const { withProgram } = sharedBrowser();
 
-  for (const [what, keys] of kCases) {
-    test(`${what}: ${keys || '(no keys)'}`, async () => {
+  for (const { name, base } of pageForms()) for (const [what, keys] of kCases) {
+    test(`${name}, ${what}: ${keys || '(no keys)'}`, async () => {
       const [{ dump: expected }, actual] = await Promise.all([
         nativeDump(keys),
-        withProgram({}, async (page) => {
+        withProgram({ base }, async (page) => {
           await typeKeys(page, keys);
           return screenOf(page);
         }),

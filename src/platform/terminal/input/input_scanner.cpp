@@ -26,8 +26,15 @@ bool InRange(char c, int low, int high) {
   return byte >= low && byte <= high;
 }
 
+bool IsDigits(std::string_view text) {
+  return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // CSI: parameter and intermediate bytes, then one final byte. The Linux
 // console's function keys (ESC [ [ A) take one byte after a second '['.
+// rxvt ends its shifted editing keys with '$' (ESC [ 2 $ for Shift+Insert),
+// an intermediate byte elsewhere: after plain numbers it ends the key, so
+// that it does not swallow the next one.
 SequenceEnd ControlSequenceEnd(std::string_view bytes) {
   if (bytes.size() > 2 && bytes[2] == '[') {
     if (bytes.size() < 4) return {Ending::kUnfinished};
@@ -36,6 +43,9 @@ SequenceEnd ControlSequenceEnd(std::string_view bytes) {
   }
   for (std::size_t at = 2; at < bytes.size(); ++at) {
     if (at > kLongestControlSequence) return {Ending::kBroken, at};
+    if (bytes[at] == '$' && at > 2 && IsDigits(bytes.substr(2, at - 2))) {
+      return {Ending::kComplete, at + 1};
+    }
     if (InRange(bytes[at], 0x20, 0x3f)) continue;
     if (InRange(bytes[at], 0x40, 0x7e)) return {Ending::kComplete, at + 1};
     return {Ending::kBroken, at};

@@ -3,6 +3,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -26,6 +27,7 @@ constexpr std::uint32_t kFirstPrivateKey = 57344;  // the protocol's own key num
 struct Parsed {
   int number = 1;     // the first parameter (1 when absent)
   int modifiers = 0;  // the modifier bits, locks taken out
+  int count = 0;      // how many parameters there are
   char final = 0;
 };
 
@@ -49,6 +51,8 @@ std::optional<Parsed> Parse(std::string_view sequence) {
   if (params.find_first_not_of("0123456789;:") != std::string_view::npos) return std::nullopt;
   const std::size_t semicolon = params.find(';');
   parsed.number = LeadingNumber(params.substr(0, semicolon), 1);
+  const auto separators = std::count(params.begin(), params.end(), ';');
+  parsed.count = params.empty() ? 0 : 1 + static_cast<int>(separators);
   if (semicolon != std::string_view::npos) {
     const std::string_view rest = params.substr(semicolon + 1);
     parsed.modifiers = (LeadingNumber(rest.substr(0, rest.find(';')), 1) - 1) & ~kLocks;
@@ -66,7 +70,7 @@ std::optional<LegacyInput> LetterKey(char final) {
     case 'B': return KeyCode(KEY_DOWN);
     case 'C': return KeyCode(KEY_RIGHT);
     case 'D': return KeyCode(KEY_LEFT);
-    case 'E': return KeyCode(KEY_B2);
+    case 'E': case 'G': return KeyCode(KEY_B2);  // the keypad's 5 (G: the Linux console)
     case 'H': return KeyCode(KEY_HOME);
     case 'F': return KeyCode(KEY_END);
     case 'P': return KeyCode(KEY_F(1));
@@ -75,6 +79,24 @@ std::optional<LegacyInput> LetterKey(char final) {
     case 'S': return KeyCode(KEY_F(4));
     default: return std::nullopt;
   }
+}
+
+// The keypad in application mode (SS3 p to SS3 y and the operators), as
+// xterm, rxvt and the VT100 send it once curses has switched it on.
+std::optional<LegacyInput> ApplicationKeypadKey(char final) {
+  constexpr std::string_view kFinals = "pqrstuvwxyjkmnoXlM";
+  constexpr std::string_view kKeys = "0123456789*+-./=,\r";
+  const std::size_t at = kFinals.find(final);
+  if (at == std::string_view::npos) return std::nullopt;
+  return Character(static_cast<unsigned char>(kKeys[at]));
+}
+
+// The Linux console's F1 to F5 (CSI [ A to CSI [ E).
+std::optional<LegacyInput> ConsoleFunctionKey(std::string_view sequence) {
+  if (sequence.size() != 4 || sequence[2] != '[' || sequence[3] < 'A' || sequence[3] > 'E') {
+    return std::nullopt;
+  }
+  return KeyCode(KEY_F(1 + sequence[3] - 'A'));
 }
 
 // Editing and function keys by number (CSI n ; m ~).
@@ -155,9 +177,10 @@ std::vector<LegacyInput> UnicodeKey(int number, int modifiers) {
 }  // namespace
 
 std::vector<LegacyInput> DecodeKeyReport(std::string_view sequence) {
+  if (const auto console_key = ConsoleFunctionKey(sequence)) return {*console_key};
   const std::optional<Parsed> parsed = Parse(sequence);
   if (!parsed) return {};
-  if (parsed->final == 'u') {
+  if (parsed->final == 'u' && sequence[1] == '[') {
     if (sequence.size() == 3) return {};  // CSI u names no key
     return UnicodeKey(parsed->number, parsed->modifiers);
   }
@@ -166,8 +189,12 @@ std::vector<LegacyInput> DecodeKeyReport(std::string_view sequence) {
   std::optional<LegacyInput> key;
   if (parsed->final == '~') {
     key = TildeKey(parsed->number);
-  } else if (parsed->number == 1 && (parsed->final != 'R' || sequence[1] == 'O')) {
-    // CSI 1 ; m R is also a cursor position report: F3 only as SS3 R.
+  } else if (sequence[1] == 'O') {
+    key = LetterKey(parsed->final);
+    if (!key) key = ApplicationKeypadKey(parsed->final);
+  } else if (parsed->number == 1 && (parsed->final != 'R' || parsed->count < 2)) {
+    // A cursor position report (CSI row ; column R) always has two
+    // numbers: F3 is CSI R with fewer, as kitty's keyboard protocol sends it.
     key = LetterKey(parsed->final);
   }
   if (!key) return {};

@@ -27,8 +27,10 @@ long MonotonicMs() {
   return now.tv_sec * 1000L + now.tv_nsec / 1'000'000L;
 }
 
-TerminalInput::TerminalInput(int fd, int escape_delay_ms)
-    : fd_(fd), escape_delay_ms_(escape_delay_ms), scanner_(DescribedKeyCode) {}
+TerminalInput::TerminalInput(int fd, int escape_delay_ms, InputScanner::KeyLookup lookup)
+    : fd_(fd),
+      escape_delay_ms_(escape_delay_ms),
+      scanner_(lookup != nullptr ? lookup : DescribedKeyCode) {}
 
 void TerminalInput::Ask(bool graphics) {
   if (!WriteFully(fd_, StartQuestions(graphics))) return;

@@ -19,8 +19,9 @@ namespace vlx {
 
 class TerminalInput {
  public:
-  // Reads terminal fd; a held Esc waits escape_delay_ms.
-  TerminalInput(int fd, int escape_delay_ms);
+  // Reads terminal fd; a held Esc waits escape_delay_ms. Key sequences are
+  // looked up in the terminal's description (curses'), or with lookup.
+  TerminalInput(int fd, int escape_delay_ms, InputScanner::KeyLookup lookup = nullptr);
 
   // Writes the start-up questions (the graphics ones if graphics).
   void Ask(bool graphics);

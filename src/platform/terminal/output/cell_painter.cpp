@@ -30,8 +30,9 @@ void CellPainter::SetBars(BarColors bars) {
 void CellPainter::Forget() { painted_.fill({}); }
 
 void CellPainter::MakeCell(cchar_t& out, const PaintedCell& cell) {
+  const bool blank = cell.glyph == U' ';  // code 0 shows as a space too
   const CellLook look = depth_ == ColorDepth::kNone
-                            ? MonochromeLookOf(cell.fg, cell.bg, bars_, blink_attr_)
+                            ? MonochromeLookOf(cell.fg, cell.bg, blank, bars_, blink_attr_)
                             : LookOf(cell.fg, cell.bg, depth_);
   const short pair = depth_ == ColorDepth::kNone ? 0 : pairs_.PairFor(look.fg, look.bg);
   const TerminalGlyph glyph = charset_.Translate(cell.glyph);

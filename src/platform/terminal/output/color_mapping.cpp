@@ -47,17 +47,17 @@ CellLook LookOf(int fg, int bg, ColorDepth depth) {
       look.bg = CursesBaseColor(base_bg);
       if (bright) look.attrs |= A_BOLD;
       break;
-    case ColorDepth::kNone: return MonochromeLookOf(fg, bg, {}, A_BLINK);
+    case ColorDepth::kNone: return MonochromeLookOf(fg, bg, false, {}, A_BLINK);
   }
   return look;
 }
 
-CellLook MonochromeLookOf(int fg, int bg, BarColors bars, attr_t blink_attr) {
+CellLook MonochromeLookOf(int fg, int bg, bool blank, BarColors bars, attr_t blink_attr) {
   fg &= 31;
   bg &= 15;
   const int bar_fg = bars.fg & 15, bar_bg = bars.bg & 15;
   CellLook look;
-  if (bar_fg != bar_bg && (fg & 15) == bar_fg && bg == bar_bg) look.attrs |= A_REVERSE;
+  if (bar_fg != bar_bg && bg == bar_bg && (blank || (fg & 15) == bar_fg)) look.attrs |= A_REVERSE;
   if ((fg & kBlinkFlag) != 0) look.attrs |= blink_attr;
   return look;
 }

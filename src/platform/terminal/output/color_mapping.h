@@ -40,10 +40,12 @@ short CursesBaseColor(int pc_color);
 // values are taken modulo those ranges. kNone knows no bars: see below.
 CellLook LookOf(int fg, int bg, ColorDepth depth);
 
-// The look of a cell without colours: reversed when drawn in the bar
-// colours (a bar whose foreground equals its background counts as none),
-// blink_attr (A_BLINK, or A_BOLD where the terminal cannot blink) when
-// blinking, else plain.
-CellLook MonochromeLookOf(int fg, int bg, BarColors bars, attr_t blink_attr);
+// The look of a cell without colours: reversed when it belongs to a bar
+// (a bar whose foreground equals its background counts as none), blink_attr
+// (A_BLINK, or A_BOLD where the terminal cannot blink) when blinking, else
+// plain. A cell with a glyph belongs to a bar when drawn in the bar
+// colours; a blank one (a space or code 0, whose foreground nobody sees,
+// often the background's colour) when its background is the bar's.
+CellLook MonochromeLookOf(int fg, int bg, bool blank, BarColors bars, attr_t blink_attr);
 
 }  // namespace vlx

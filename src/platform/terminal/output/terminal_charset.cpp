@@ -2,6 +2,7 @@
 #include "platform/terminal/output/terminal_charset.h"
 
 #include <langinfo.h>
+#include <term.h>
 
 #include <climits>
 #include <cstring>
@@ -101,21 +102,29 @@ const StandIn* StandInFor(char32_t glyph) {
 
 TerminalGlyph Plain(char32_t c) { return {static_cast<wchar_t>(c), A_NORMAL}; }
 
-// The alternate character when the terminal has it, else the stand-in.
-TerminalGlyph AlternateOrStandIn(const StandIn& entry) {
-  if (entry.acs != 0) {
-    const chtype alternate = NCURSES_ACS(entry.acs);
-    if ((alternate & A_ALTCHARSET) != 0) {
-      return {static_cast<wchar_t>(alternate & A_CHARTEXT), A_ALTCHARSET};
-    }
-  }
-  return Plain(static_cast<char32_t>(entry.ascii));
+// The letters of the terminal's alternate characters: every other byte of
+// its acsc, which pairs a letter with the byte the terminal shows it for.
+std::string AlternateLetters() {
+  const char* acsc = tigetstr(const_cast<char*>("acsc"));
+  std::string letters;
+  if (acsc == nullptr || acsc == reinterpret_cast<const char*>(-1)) return letters;
+  for (const char* pair = acsc; pair[0] != '\0' && pair[1] != '\0'; pair += 2) letters += pair[0];
+  return letters;
 }
 
 }  // namespace
 
 TerminalCharset TerminalCharset::OfLocale() {
-  return TerminalCharset(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0);
+  return TerminalCharset(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0, AlternateLetters());
+}
+
+// The alternate character when the terminal has it, else the stand-in
+// (curses' own stand-ins for missing alternates know no double lines).
+TerminalGlyph TerminalCharset::AlternateOrStandIn(char acs, char ascii) const {
+  if (acs != 0 && alternates_.find(acs) != std::string::npos) {
+    return {static_cast<wchar_t>(static_cast<unsigned char>(acs)), A_ALTCHARSET};
+  }
+  return Plain(static_cast<char32_t>(ascii));
 }
 
 TerminalGlyph TerminalCharset::Translate(char32_t glyph) const {
@@ -126,7 +135,7 @@ TerminalGlyph TerminalCharset::Translate(char32_t glyph) const {
   const StandIn* entry = StandInFor(glyph);
   const bool drawing = entry != nullptr && entry->acs != 0 && glyph > 0xFF;
   if (!drawing && SafelyWritable(glyph)) return Plain(glyph);
-  if (entry != nullptr) return AlternateOrStandIn(*entry);
+  if (entry != nullptr) return AlternateOrStandIn(entry->acs, entry->ascii);
   return Plain(U'?');
 }
 

@@ -20,6 +20,9 @@
 
 #include <curses.h>
 
+#include <string>
+#include <utility>
+
 namespace vlx {
 
 // One glyph as curses should write it: a character and A_ALTCHARSET or 0.
@@ -34,14 +37,20 @@ class TerminalCharset {
   // The character set of the current LC_CTYPE locale; call once curses has
   // started, since the alternate characters come from the terminal type.
   static TerminalCharset OfLocale();
-  explicit TerminalCharset(bool utf8) : utf8_(utf8) {}
+  // alternates: the letters of the alternate characters the terminal has
+  // (the keys of its acsc).
+  explicit TerminalCharset(bool utf8, std::string alternates = {})
+      : utf8_(utf8), alternates_(std::move(alternates)) {}
 
   bool utf8() const { return utf8_; }
   // How glyph (Unicode) goes out.
   TerminalGlyph Translate(char32_t glyph) const;
 
  private:
+  TerminalGlyph AlternateOrStandIn(char acs, char ascii) const;
+
   bool utf8_;
+  std::string alternates_;
 };
 
 }  // namespace vlx

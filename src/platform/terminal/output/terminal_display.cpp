@@ -2,6 +2,7 @@
 #include "platform/terminal/output/terminal_display.h"
 
 #include <curses.h>
+#include <term.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,12 +10,21 @@
 #include "platform/cp437.h"
 
 namespace vlx {
+namespace {
+
+bool CanHideCursor() {
+  const char* civis = tigetstr(const_cast<char*>("civis"));
+  return civis != nullptr && civis != reinterpret_cast<const char*>(-1);
+}
+
+}  // namespace
 
 TerminalDisplay::TerminalDisplay(TerminalSession& session,
                                  std::unique_ptr<GraphicsPresenter> graphics)
     : session_(session),
       graphics_(std::move(graphics)),
-      painter_(NoColorRequested() ? ColorDepth::kNone : session.color_depth()) {
+      painter_(NoColorRequested() ? ColorDepth::kNone : session.color_depth()),
+      can_hide_cursor_(CanHideCursor()) {
   if (!graphics_) graphics_ = std::make_unique<TextGraphicsPresenter>();
   // Frames wait anyway while keys are queued; curses' own look for typed
   // keys in the middle of a refresh would cost system calls and leave a
@@ -105,10 +115,15 @@ void TerminalDisplay::PaintText() {
   }
 }
 
-// Shows or hides the cursor; a hidden one is not moved, to save bytes.
+// Shows or hides the cursor; a hidden one is not moved, to save bytes. A
+// terminal that cannot hide it (a VT100) has it parked after each frame
+// in the bottom right corner, which no key bar reaches, rather than left
+// wherever the last change was drawn.
 void TerminalDisplay::ShowCursor(bool visible) {
   const int wanted = visible ? 1 : 0;
-  leaveok(stdscr, visible ? FALSE : TRUE);
+  const bool park = !visible && !can_hide_cursor_;
+  leaveok(stdscr, visible || park ? FALSE : TRUE);
+  if (park) wmove(stdscr, std::min(LINES, kRows) - 1, std::min(COLS, kColumns) - 1);
   if (wanted == cursor_visibility_) return;
   curs_set(wanted);
   cursor_visibility_ = wanted;

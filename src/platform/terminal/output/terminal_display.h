@@ -52,6 +52,7 @@ class TerminalDisplay : public Display {
   bool bell_pending_ = false;
   bool showing_request_ = false;
   bool graphics_shown_ = false;
+  bool can_hide_cursor_;  // the terminal has a capability to hide it
   int cursor_visibility_ = -1;  // as last given to curs_set; -1 unknown
 };
 

@@ -62,11 +62,22 @@ termios g_reset_modes{};
 std::array<struct sigaction, NSIG> g_previous{};
 bool g_relay_exists = false;
 
+// Every relayed signal: the noticed ones and the ending ones.
+sigset_t RelayedSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kNoticedSignals) sigaddset(&set, sig);
+  ForEachEndingSignal([&set](int sig) { sigaddset(&set, sig); });
+  return set;
+}
+
 // Makes handler catch sig; the earlier action goes to previous if given.
+// While one relayed signal is handled the others wait, so that a second
+// ending signal never interrupts the first one's handler halfway.
 void SetHandler(int sig, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action{};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  action.sa_mask = RelayedSignals();
   action.sa_flags = SA_RESTART;
   sigaction(sig, &action, previous);
 }
@@ -195,6 +206,15 @@ void SignalRelay::EmergencyReset() {
   WriteFully(g_reset_fd, {g_reset_bytes.data(), g_reset_length});
   tcsetattr(g_reset_fd, TCSAFLUSH, &g_reset_modes);
 }
+
+SignalRelay::Hold::Hold() {
+  const sigset_t relayed = RelayedSignals();
+  sigprocmask(SIG_BLOCK, &relayed, &previous_);
+}
+
+SignalRelay::Hold::~Hold() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+int SignalRelay::EndingSignal() const { return g_ending; }
 
 void SignalRelay::StopProcess() {
   RaiseWithDefaultAction(SIGTSTP);

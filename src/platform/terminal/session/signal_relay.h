@@ -11,6 +11,15 @@
 // prepared bytes, tcsetattr) and then end the process by the same signal.
 // SIGPIPE and SIGXFSZ are not taken here: the program ignores them, so a
 // failed write is an error it handles. One relay exists at a time.
+//
+// A typed Ctrl+C or Ctrl+\ becomes a real signal whenever the terminal is
+// in the shell's modes (between giving the terminal back for Ctrl+Z and
+// taking it again, or while it is being restored), so two ending signals
+// close together are usual, not rare. Every change of the terminal's
+// state is therefore made while the relayed signals are held back (Hold),
+// and the emergency reset always matches the state the terminal is in:
+// a handler never runs inside curses, and never finds the terminal in the
+// program's state with no reset armed.
 #pragma once
 
 #include <termios.h>
@@ -30,6 +39,19 @@ struct PendingSignals {
 
 class SignalRelay {
  public:
+  // Holds back the relayed signals (resize, continue, stop and every
+  // ending signal) while it exists; they arrive once it is gone.
+  class Hold {
+   public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    sigset_t previous_;
+  };
+
   // Opens the pipe and installs the handlers.
   SignalRelay();
   // Puts the earlier handlers back and closes the pipe.
@@ -52,7 +74,10 @@ class SignalRelay {
   static void EmergencyReset();
 
   // Stops the process as Ctrl+Z does; returns once it is continued.
+  // Called without a Hold, so that signals sent meanwhile are noted.
   void StopProcess();
+  // The ending signal that has arrived and not yet ended the process, or 0.
+  int EndingSignal() const;
   // Ends the process by sig with that signal's default action.
   [[noreturn]] void EndBy(int sig);
 

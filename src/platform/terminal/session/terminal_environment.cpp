@@ -27,6 +27,11 @@ bool InsideMultiplexer() {
   return InsideMultiplexer(std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
 }
 
+bool InsideScreen(const char* tmux, const char* sty, const char* term) {
+  if (IsSet(sty)) return true;
+  return !IsSet(tmux) && term != nullptr && std::string_view(term).starts_with("screen");
+}
+
 int EscapeDelayMs(const char* escdelay, bool remote) {
   if (IsSet(escdelay)) {
     int value = -1;

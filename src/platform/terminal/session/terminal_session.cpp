@@ -60,9 +60,13 @@ void AppendCapability(std::string& out, const char* name, int parameter) {
 
 // Without an alternate screen the last frame would stay under the shell:
 // the bytes that clear it to light grey on black, the attributes reset.
-std::string FinalScreen() {
+// screen has one only with altscreen on, and cannot be asked: there the
+// clearing goes out on the alternate screen, before leaving it, so that
+// with altscreen on the shell's screen comes back and without it the grey
+// screen stays.
+std::string FinalScreen(bool inside_screen) {
   std::string out;
-  if (HasCapability("smcup")) return out;
+  if (HasCapability("smcup") && !inside_screen) return out;
   AppendCapability(out, "sgr0");
   AppendCapability(out, "setaf", kLightGrey);
   AppendCapability(out, "setab", kBlack);
@@ -100,6 +104,8 @@ std::unique_ptr<TerminalSession> TerminalSession::OpenOn(int fd, const char* ter
 }
 
 bool TerminalSession::Start(const char* term_type, std::string& error) {
+  // Held until the reset for the program's state is armed.
+  const SignalRelay::Hold hold;
   if (tcgetattr(fd_, &saved_modes_) != 0) {
     error = "cannot read the terminal's settings";
     return false;
@@ -134,7 +140,9 @@ bool TerminalSession::Start(const char* term_type, std::string& error) {
   scrollok(stdscr, FALSE);
   if (has_colors()) start_color();
   depth_ = DepthForColors(COLORS, has_colors());
-  final_screen_ = FinalScreen();
+  const char* term = term_type != nullptr ? term_type : std::getenv("TERM");
+  final_on_alternate_screen_ = InsideScreen(std::getenv("TMUX"), std::getenv("STY"), term);
+  final_screen_ = FinalScreen(final_on_alternate_screen_);
   ArmEmergencyReset();
   return true;
 }
@@ -145,8 +153,10 @@ void TerminalSession::ArmEmergencyReset() {
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx"}) AppendCapability(reset, name);
   // The protocol lives with the screen it was pushed on: popped first.
   if (keyboard_protocol_) reset += kPopKeyboardProtocol;
+  if (final_on_alternate_screen_) reset += final_screen_;
   AppendCapability(reset, "rmcup");
-  signals_.SetEmergencyReset(fd_, reset + final_screen_, saved_modes_);
+  if (!final_on_alternate_screen_) reset += final_screen_;
+  signals_.SetEmergencyReset(fd_, reset, saved_modes_);
 }
 
 TerminalSession::~TerminalSession() {
@@ -164,18 +174,23 @@ void TerminalSession::Leave() {
 }
 
 // Leaves curses for good: the saved modes back, the screen cleared where
-// no alternate screen keeps the shell's.
+// no alternate screen keeps the shell's. The emergency reset stays armed
+// until all of that is done.
 void TerminalSession::Restore() {
+  const SignalRelay::Hold hold;
+  if (active_) {
+    active_ = false;
+    if (final_on_alternate_screen_) WriteFully(fd_, final_screen_);
+    Leave();
+    if (!final_on_alternate_screen_) WriteFully(fd_, final_screen_);
+  }
   signals_.ClearEmergencyReset();
-  if (!active_) return;
-  active_ = false;
-  Leave();
-  WriteFully(fd_, final_screen_);
 }
 
 // The pop is armed before the push goes out, so that a signal arriving in
 // between still leaves the terminal without the protocol.
 void TerminalSession::UseKeyboardProtocol() {
+  const SignalRelay::Hold hold;
   if (keyboard_protocol_ || !active_) return;
   keyboard_protocol_ = true;
   ArmEmergencyReset();
@@ -194,19 +209,35 @@ void TerminalSession::UpdateSize() {
   }
 }
 
+// While stopped the terminal is the shell's, and no reset is armed: an
+// ending signal then finds nothing to undo.
 void TerminalSession::Suspend() {
-  signals_.ClearEmergencyReset();
-  Leave();
+  {
+    const SignalRelay::Hold hold;
+    Leave();
+    signals_.ClearEmergencyReset();
+  }
   signals_.StopProcess();
-  // Continued: curses takes the terminal again (the alternate screen
-  // first), then the keyboard protocol is pushed on it once more.
+  const SignalRelay::Hold hold;
+  // Ended while stopped: the terminal is given back already.
+  if (const int sig = signals_.EndingSignal()) {
+    active_ = false;
+    signals_.EndBy(sig);
+  }
+  // Continued: the reset is armed before curses takes the terminal again
+  // (the alternate screen first, keypad mode), then the keyboard protocol
+  // is pushed on it once more.
+  ArmEmergencyReset();
   UpdateSize();
   doupdate();
-  ArmEmergencyReset();
+  keypad(stdscr, TRUE);
   if (keyboard_protocol_) WriteFully(fd_, kPushKeyboardProtocol);
 }
 
+// Held from here on: a later ending signal waits for the restore, and the
+// process ends by the first one.
 void TerminalSession::EndBy(int sig) {
+  const SignalRelay::Hold hold;
   Restore();
   signals_.EndBy(sig);
 }

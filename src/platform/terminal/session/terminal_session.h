@@ -8,6 +8,8 @@
 // alternate screen. Every way out restores it all: destruction, EndBy
 // (Ctrl+C, Ctrl+backslash and every signal that asks the program to
 // end), exit(), and fatal signals (through the signal relay).
+// Inside screen, which may ignore the alternate screen, the grey screen
+// is drawn before leaving it.
 #pragma once
 
 #include <termios.h>
@@ -75,6 +77,7 @@ class TerminalSession {
   bool active_ = false;
   bool keyboard_protocol_ = false;
   std::string final_screen_;  // what clears the screen at the end, if needed
+  bool final_on_alternate_screen_ = false;  // cleared before leaving it (screen)
   SignalRelay signals_;
   TerminalInput input_;
 };

@@ -1,0 +1,114 @@
+#include "app/completion.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "commands/calculators.h"
+#include "commands/diagram_catalog.h"
+#include "commands/reference_tables.h"
+
+namespace vlx {
+namespace {
+
+using Words = std::vector<std::string>;
+
+template <typename Entry>
+void AddNames(std::span<const Entry> entries, Words& out) {
+  for (const Entry& entry : entries) out.emplace_back(entry.name);
+}
+
+// "NAME=" for each parameter of the calculator; "NAME=CHOICE" for each
+// named choice once the word is "NAME=".
+void AddParameters(std::string_view calculator_name, std::string_view word, Words& out) {
+  const Calculator* calculator = FindCalculator(calculator_name);
+  if (calculator == nullptr) return;
+  for (const Parameter& parameter : calculator->parameters) {
+    const std::string assignment = std::string(parameter.name) + "=";
+    out.push_back(assignment);
+    if (!word.starts_with(assignment)) continue;
+    for (const Choice& choice : parameter.choices) out.push_back(assignment + std::string(choice.name));
+  }
+}
+
+// The first argument that is not an option: the calculator, table or diagram.
+const std::string* NameAmong(std::span<const std::string> args) {
+  const auto found = std::find_if(args.begin(), args.end(),
+                                  [](const std::string& arg) { return !arg.starts_with("-"); });
+  return found == args.end() ? nullptr : &*found;
+}
+
+// Candidates after `voltarix calc|table|draw`; args are the words between
+// the command and the word under completion.
+Words CommandCandidates(std::string_view command, std::span<const std::string> args,
+                        std::string_view word) {
+  const std::string* name = NameAmong(args);
+  Words out;
+  if (command == "calc") {
+    if (name == nullptr) {
+      AddNames(std::span(AllCalculators()), out);
+      out.push_back("--list");
+    } else {
+      AddParameters(*name, word, out);
+    }
+    out.insert(out.end(), {"--json", "--help"});
+  } else if (command == "table") {
+    if (name == nullptr) {
+      AddNames(ReferenceTables(), out);
+      out.push_back("--list");
+    }
+    out.insert(out.end(), {"--csv", "--json", "--help"});
+  } else if (command == "draw") {
+    // The word after --png, or one that begins --png=, is a file name.
+    if ((!args.empty() && args.back() == "--png") || word.starts_with("--png=")) return {};
+    if (name == nullptr) {
+      AddNames(Diagrams(), out);
+      out.push_back("--list");
+    } else {
+      AddParameters(*name, word, out);  // a drawn calculator's own
+    }
+    out.insert(out.end(), {"--png=", "--help"});
+  }
+  return out;
+}
+
+// Candidates among the program's own options; previous is the word before.
+Words OptionCandidates(std::string_view previous, std::string_view word) {
+  Words out;
+  // A value given as the next argument: a choice, or any text (a file).
+  const Words options = LongOptionWords();
+  const bool takes_value =
+      std::find(options.begin(), options.end(), std::string(previous) + "=") != options.end();
+  if (takes_value) {
+    for (std::string_view choice : OptionChoices(previous)) out.emplace_back(choice);
+    return out;
+  }
+  if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != word.npos) {
+    const std::string_view option = word.substr(0, equals + 1);
+    for (std::string_view choice : OptionChoices(option.substr(0, equals))) {
+      out.push_back(std::string(option) + std::string(choice));
+    }
+    return out;
+  }
+  return options;
+}
+
+}  // namespace
+
+std::vector<std::string> CompletionCandidates(const std::vector<std::string>& words) {
+  const std::string word = words.empty() ? "" : words.back();
+  const std::span<const std::string> before =
+      words.empty() ? std::span<const std::string>() : std::span(words).first(words.size() - 1);
+  Words candidates;
+  if (!before.empty() && (before[0] == "calc" || before[0] == "table" || before[0] == "draw")) {
+    candidates = CommandCandidates(before[0], before.subspan(1), word);
+  } else {
+    candidates = OptionCandidates(before.empty() ? "" : before.back(), word);
+    if (before.empty()) candidates.insert(candidates.begin(), {"calc", "table", "draw"});
+  }
+  std::erase_if(candidates, [&](const std::string& candidate) { return !candidate.starts_with(word); });
+  return candidates;
+}
+
+}  // namespace vlx
