@@ -75,6 +75,12 @@ std::string RefusedOption(std::span<const OptionEntry> options, int result, std:
 
 }  // namespace
 
+GetoptArguments::GetoptArguments(const std::vector<std::string>& args) : words_{"voltarix"} {
+  words_.insert(words_.end(), args.begin(), args.end());
+  for (std::string& word : words_) pointers_.push_back(word.data());
+  pointers_.push_back(nullptr);
+}
+
 int GivenOptions::Count(std::string_view name) const {
   const auto named = [name](const auto& option) { return option.first == name; };
   return static_cast<int>(std::count_if(given.begin(), given.end(), named));
@@ -89,20 +95,16 @@ std::optional<std::string> GivenOptions::Value(std::string_view name) const {
 
 std::variant<GivenOptions, std::string> ReadOptions(std::span<const OptionEntry> options,
                                                     const std::vector<std::string>& args) {
-  // getopt_long wants writable C strings, a program name first.
-  std::vector<std::string> words{"voltarix"};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(words.size());
+  GetoptArguments arguments(args);
+  const int argc = arguments.argc();
+  char** const argv = arguments.argv();
   const GetoptTables tables = TablesFor(options);
 
   GivenOptions read;
   optind = 0;  // glibc starts a whole new scan, forgetting the last one's state
   opterr = 0;  // the messages are ours
   int code;
-  while ((code = getopt_long(argc, argv.data(), tables.shorts.c_str(), tables.longs.data(),
+  while ((code = getopt_long(argc, argv, tables.shorts.c_str(), tables.longs.data(),
                              nullptr)) != -1) {
     if (code == '?' || code == ':') {
       return RefusedOption(options, code, argv[std::max(optind - 1, 1)]);

@@ -32,6 +32,19 @@ struct GivenOptions {
   std::optional<std::string> Value(std::string_view name) const;
 };
 
+// The arguments as getopt_long wants them: writable C strings, a program
+// name first, a null pointer last.
+class GetoptArguments {
+ public:
+  explicit GetoptArguments(const std::vector<std::string>& args);
+  int argc() const { return static_cast<int>(words_.size()); }
+  char** argv() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> words_;
+  std::vector<char*> pointers_;
+};
+
 // Reads args (those after the command's name) against options; the problem,
 // without any lead, when an option is unknown, ambiguous, missing its value
 // or given one it does not take.
