@@ -37,6 +37,8 @@ struct GivenOptions {
 class GetoptArguments {
  public:
   explicit GetoptArguments(const std::vector<std::string>& args);
+  GetoptArguments(const GetoptArguments&) = delete;  // the pointers point into words_
+  GetoptArguments& operator=(const GetoptArguments&) = delete;
   int argc() const { return static_cast<int>(words_.size()); }
   char** argv() { return pointers_.data(); }
 
@@ -47,7 +49,9 @@ class GetoptArguments {
 
 // Reads args (those after the command's name) against options; the problem,
 // without any lead, when an option is unknown, ambiguous, missing its value
-// or given one it does not take.
+// or given one it does not take. Each call starts getopt's scan afresh
+// (optind = 0: glibc's full reinitialisation, which also forgets a scan left
+// halfway inside "-abc"), so a batch or a test may read any number of times.
 std::variant<GivenOptions, std::string> ReadOptions(std::span<const OptionEntry> options,
                                                     const std::vector<std::string>& args);
 
