@@ -1,6 +1,8 @@
 // A one-shot calculation from the shell against the cheapest thing the
 // program does, printing its version: the whole process, start to exit,
-// in wall time. The calculation should cost little beyond starting.
+// in wall time. The calculation should cost little beyond starting. And
+// a batch of 10,000 calculations on standard input, which should take
+// well under a second.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,18 +10,27 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include "commands/calculator_help.h"
+#include "commands/calculators.h"
+#include "commands/command_result.h"
 
 extern char** environ;
 
 namespace {
 
-// Runs the program with the arguments, its output thrown away; false if
-// it could not be started or did not end with status 0.
-bool RunOnce(const std::vector<const char*>& args) {
+// Runs the program with the arguments and standard input from the file,
+// its output thrown away; false if it could not be started or did not end
+// with the status expected.
+bool RunOnce(const std::vector<const char*>& args, const char* input = "/dev/null",
+             int expected_status = 0) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
@@ -30,7 +41,7 @@ bool RunOnce(const std::vector<const char*>& args) {
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   return started && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+         WEXITSTATUS(status) == expected_status;
 }
 
 void RunProgram(benchmark::State& state, const std::vector<const char*>& args) {
@@ -82,5 +93,48 @@ void BM_CalcOhmsJson(benchmark::State& state) {
   RunProgram(state, {"voltarix", "calc", "ohms", "volts=12", "amps=2", "--json"});
 }
 BENCHMARK(BM_CalcOhmsJson)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 10,000 lines: every calculator's example in turn, and every tenth line
+// one that is refused, so that the batch ends with status 2.
+std::string BatchFile() {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("voltarix-batch-bench-" + std::to_string(getpid()) + ".txt");
+  std::ofstream file(path);
+  const std::vector<vlx::Calculator>& calculators = vlx::AllCalculators();
+  for (std::size_t line = 0; line < 10000; ++line) {
+    if (line % 10 == 9) {
+      file << "ohms volts=twelve amps=2\n";
+      continue;
+    }
+    const vlx::Calculator& calculator = calculators[line % calculators.size()];
+    file << calculator.name;
+    for (const std::string& argument : vlx::ExampleArguments(calculator)) file << ' ' << argument;
+    file << '\n';
+  }
+  return path;
+}
+
+void RunBatch(benchmark::State& state, const std::vector<const char*>& args) {
+  const std::string input = BatchFile();
+  for (auto _ : state) {
+    if (!RunOnce(args, input.c_str(), vlx::kCommandFailure)) {
+      state.SkipWithError("the batch did not end with status 2");
+      break;
+    }
+  }
+  std::filesystem::remove(input);
+  state.counters["lines_per_second"] =
+      benchmark::Counter(10000.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_CalcBatchTenThousandLines(benchmark::State& state) {
+  RunBatch(state, {"voltarix", "calc", "--batch"});
+}
+BENCHMARK(BM_CalcBatchTenThousandLines)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_CalcBatchTenThousandJsonLines(benchmark::State& state) {
+  RunBatch(state, {"voltarix", "calc", "--batch", "--json"});
+}
+BENCHMARK(BM_CalcBatchTenThousandJsonLines)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/printable_text.h"
 #include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
 #include "fuzz/fuzz_failure.h"
+#include "toolkit/printable_text.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ class PictureFolder {
 };
 
 // The arguments: the bytes split at each 0 byte. A --png of the input's
-// own is dropped, so that nothing is written outside the folder.
+// own is dropped, so that nothing is written outside the folder (an
+// abbreviated one makes two, which draw refuses), and so is calc's --batch
+// in any abbreviation, which would read the fuzzer's standard input.
 std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);
   for (std::size_t i = 0; i < size; ++i) {
@@ -53,7 +55,7 @@ std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--png") {
       ++i;
-    } else if (!args[i].starts_with("--png")) {
+    } else if (!args[i].starts_with("--png") && !args[i].starts_with("--b")) {
       kept.push_back(args[i]);
     }
   }

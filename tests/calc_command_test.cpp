@@ -377,6 +377,53 @@ TEST(CalcOptions, AreReadTheGnuWay) {
   EXPECT_TRUE(Calc("--he").text.starts_with("Usage: voltarix calc NAME")) << Calc("--he").text;
 }
 
+// Values as people write them, and as a shell quote may leave them.
+TEST(CalcValues, TakeTheUnitInAnyCaseMegaAndBlanks) {
+  EXPECT_EQ(Calc("resonance l=10mh 'c= 100nf '").text, Calc("resonance l=10m c=100n").text);
+  EXPECT_EQ(Calc("ohms ohms=R47 amps=1").text, Calc("ohms ohms=0.47 amps=1").text);
+  EXPECT_EQ(Calc("ohms ohms=1MEG volts=10mv").text, Calc("ohms ohms=1M volts=0.01").text);
+}
+
+// One calculator described, by --list NAME or NAME --help alike: its
+// parameters, the meaning of a bare capacitance, an example and its answer.
+TEST(CalcDescribe, GivesParametersResultsAndAnExampleWithItsOutput) {
+  const ProgramOutput described = Calc("--list 555-astable");
+  EXPECT_EQ(described.status, 0);
+  EXPECT_EQ(Calc("555-astable --help").text, described.text);
+  const std::string& text = described.text;
+  EXPECT_TRUE(text.starts_with("Usage: voltarix calc 555-astable [PARAM=VALUE]... [--json]\n"))
+      << text;
+  EXPECT_NE(text.find("\n  duty       %    design: the duty cycle wanted, above 50\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nResults (name, unit): ra (ohm), rb (ohm), frequency (Hz)"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("A bare number for c is in farads"), std::string::npos) << text;
+  const std::string example = "Example: voltarix calc 555-astable frequency=1k duty=60 c=100n\n";
+  const std::size_t at = text.find(example);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::string answer;
+  std::istringstream lines(Calc("555-astable frequency=1k duty=60 c=100n").text);
+  for (std::string line; std::getline(lines, line);) answer += "  " + line + "\n";
+  EXPECT_EQ(text.substr(at + example.size()), answer);
+  EXPECT_EQ(Calc("ohms --help").text.find("bare number"), std::string::npos);
+  // Folded to the terminal's width, apart from the example's own answer.
+  std::istringstream all(text.substr(0, at));
+  for (std::string line; std::getline(all, line);) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST(CalcDescribe, AsJsonIsTheCalculatorsEntryOfTheList) {
+  const nlohmann::json list = nlohmann::json::parse(Calc("--list --json").text);
+  const nlohmann::json one = nlohmann::json::parse(Calc("--list resonance --json").text);
+  ASSERT_EQ(one.size(), 1u);
+  for (const auto& entry : list) {
+    if (entry["name"] == "resonance") {
+      EXPECT_EQ(one[0], entry);
+    }
+  }
+}
+
 using ErrorCase = CalcErrorCase;
 
 class CalcErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -396,6 +443,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "calc: option --json takes no value" + kTry},
         ErrorCase{"NoName", "--json",
                   "calc: a calculator name is needed (voltarix calc --list shows them)" + kTry},
+        ErrorCase{"ListWithAssignments", "--list ohms volts=1",
+                  "calc: --list takes one calculator name at most" + kTry},
+        ErrorCase{"DescribeUnknown", "ohm --help",
+                  "calc: unknown calculator 'ohm' (voltarix calc --list shows them)"},
+        ErrorCase{"BatchWithAName", "--batch ohms",
+                  "calc: --batch reads its calculations from standard input only" + kTry},
+        ErrorCase{"BatchAndList", "--batch --list",
+                  "calc: --batch and --list exclude each other" + kTry},
+        ErrorCase{"TwoScales", "ohms volts=1e3k amps=2",
+                  "calc ohms: volts=1e3k: an exponent and a prefix are two scales (write 1e3 or "
+                  "1k, not 1e3k)"},
         ErrorCase{"UnknownParameter", "ohms volts=12 current=2",
                   "calc ohms: unknown parameter 'current' (ohms takes volts, amps, ohms, watts)"},
         ErrorCase{"NotAnAssignment", "ohms volts=12 amps", "calc ohms: 'amps' is not PARAM=VALUE"},

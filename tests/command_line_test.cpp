@@ -190,14 +190,17 @@ TEST(ProgramHelp, DescribesEveryOptionWithin80Columns) {
 
 // Each shell command answers --help (or -h, anywhere among its arguments)
 // with its own usage and status 0, even beside arguments it would refuse.
+// calc NAME --help describes that calculator; table and draw have one help.
 TEST(ProgramHelp, EachShellCommandHasItsOwnUsage) {
   testing::ScratchFolder folder;
   for (const char* command : {"calc", "table", "draw"}) {
-    for (const std::string& args : {std::string(command) + " --help",
-                                    std::string(command) + " no-such-name -h"}) {
+    const std::string name = command == std::string("calc") ? "555-astable" : "no-such-name";
+    for (const std::string& args :
+         {std::string(command) + " --help", std::string(command) + " " + name + " -h"}) {
       const testing::ProgramOutput out = testing::RunProgram(folder, args);
       EXPECT_EQ(out.status, 0) << args;
-      EXPECT_EQ(out.text.rfind("Usage: voltarix " + std::string(command) + " NAME", 0), 0u)
+      const std::string usage = args.ends_with("-h") && name != "no-such-name" ? name : "NAME";
+      EXPECT_EQ(out.text.rfind("Usage: voltarix " + std::string(command) + " " + usage, 0), 0u)
           << args << ": " << out.text;
       for (const std::string& line : Lines(out.text)) EXPECT_LE(line.size(), 80u) << line;
     }

@@ -11,7 +11,7 @@
 namespace vlx {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"help", false, 'h'},
     {"json"},
     {"list"},

@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"KeyFileIsAFile", {"--headless", "--keys-file", ""}, {}},
         CompletionCase{"PngValueIsAFile", {"--png="}, {}},
         CompletionCase{"CalculatorName", {"calc", "oh"}, {"ohms"}},
+        CompletionCase{"CalcOptionsBeforeAName", {"calc", "--"},
+                       {"--list", "--batch", "--json", "--help"}},
         CompletionCase{"CalculatorParameters", {"calc", "ohms", ""},
                        {"volts=", "amps=", "ohms=", "watts=", "--json", "--help"}},
         CompletionCase{"ParametersAfterAGivenOne", {"calc", "--json", "ohms", "volts=12", "a"},

@@ -1,7 +1,12 @@
 // `voltarix draw`: each diagram's picture is the very file a headless run
 // writes when it stops on the same screen, and bad requests are one line on
 // standard error with status 2.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +78,44 @@ TEST(DrawCommand, NamesDrawDifferentPictures) {
   ASSERT_EQ(RunProgram(folder, "draw split-phase-motor --png a.png").status, 0);
   ASSERT_EQ(RunProgram(folder, "draw capacitor-start-motor --png=b.png").status, 0);
   EXPECT_FALSE(FileBytes(folder.path() / "a.png") == FileBytes(folder.path() / "b.png"));
+}
+
+// "--png -" sends the very file's bytes to standard output, and "./-" is
+// a file named "-".
+TEST(DrawCommand, ADashSendsThePictureToStandardOutput) {
+  testing::ScratchFolder folder;
+  ASSERT_EQ(RunProgram(folder, "draw 555-astable frequency=1k duty=60 c=100n --png p.png").status,
+            0);
+  ASSERT_EQ(RunProgram(folder, "draw 555-astable frequency=1k duty=60 c=100n --png - >out").status,
+            0);
+  EXPECT_EQ(FileBytes(folder.path() / "out"), FileBytes(folder.path() / "p.png"));
+  ASSERT_EQ(RunProgram(folder, "draw universal-motor --png ./-").status, 0);
+  EXPECT_TRUE(FileBytes(folder.path() / "-").starts_with("\x89PNG"));
+}
+
+// Standard output on a terminal gets no picture: a pseudo-terminal stands in.
+TEST(DrawCommand, ADashRefusesATerminal) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(terminal, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execl(VLX_BINARY, "voltarix", "draw", "universal-motor", "--png", "-",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(terminal);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  pollfd ready{master, POLLIN, 0};
+  char byte = 0;
+  EXPECT_FALSE(poll(&ready, 1, 0) == 1 && read(master, &byte, 1) == 1) << "a byte reached it";
+  close(master);
 }
 
 TEST(DrawCommand, ListNamesEveryDiagram) {

@@ -38,7 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Signed", "+3", "", 3}, ValueCase{"NoLeadingZero", ".5", "", 0.5},
         ValueCase{"TrailingPoint", "5.", "", 5}, ValueCase{"Exponent", "1e-6", "F", 1e-6},
         ValueCase{"CapitalExponent", "1E3", "Hz", 1000},
-        ValueCase{"ExponentAndPrefix", "1.5e3k", "ohm", 1.5e6},
         ValueCase{"Nano", "100n", "F", 1e-7}, ValueCase{"Micro", "2.2u", "F", 2.2e-6},
         ValueCase{"MicroSign", "2.2\u00B5", "F", 2.2e-6},
         ValueCase{"GreekMu", "2.2\u03BCF", "F", 2.2e-6}, ValueCase{"Pico", "47p", "F", 47e-12},
@@ -55,7 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Percent", "60%", "%", 60}, ValueCase{"Decibels", "20dB", "dB", 20},
         ValueCase{"Seconds", "5ms", "s", 0.005}, ValueCase{"OwnUnit", "0.5in", "in", 0.5},
         ValueCase{"Degrees", "-40\u00B0F", "\u00B0F", -40},
-        ValueCase{"ZeroWithAnExponent", "0e-400", "V", 0}),
+        ValueCase{"ZeroWithAnExponent", "0e-400", "V", 0},
+        // As people write them: the unit's letters in either case, the
+        // prefix's case kept; mega as circuit simulators write it.
+        ValueCase{"LowerCaseFarads", "10uf", "F", 10e-6},
+        ValueCase{"LowerCaseNanofarads", "100nf", "F", 100e-9},
+        ValueCase{"Picofarads", "4.7pF", "F", 4.7e-12},
+        ValueCase{"LowerCaseMillivolts", "10mv", "V", 0.01},
+        ValueCase{"UpperCaseMegavolts", "10MV", "V", 10e6},
+        ValueCase{"LowerCaseMilliamps", "20ma", "A", 0.02},
+        ValueCase{"LowerCaseMillihenries", "10mh", "H", 0.01},
+        ValueCase{"UpperCaseKilohertz", "1KHZ", "Hz", 1000},
+        ValueCase{"UpperCaseOhms", "4K7OHM", "ohm", 4700},
+        ValueCase{"LowerCaseDecibels", "20db", "dB", 20},
+        ValueCase{"UpperCaseSeconds", "5mS", "s", 0.005},
+        ValueCase{"MegLower", "1meg", "ohm", 1e6}, ValueCase{"MegUpper", "1MEG", "ohm", 1e6},
+        ValueCase{"MegWithUnit", "2.2MEGohm", "ohm", 2.2e6},
+        ValueCase{"MegAsThePoint", "4meg7", "ohm", 4.7e6},
+        ValueCase{"ResistorPointFirst", "R47", "ohm", 0.47},
+        ValueCase{"ResistorPointFirstWithUnit", "R1ohm", "ohm", 0.1}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TooLarge", "1e400", "", 0, "out of range"},
         ValueCase{"LongExponent", "1e99999", "", 0, "out of range"},
         ValueCase{"TooSmall", "1e-400", "", 0, "out of range"},
-        ValueCase{"TooSmallByPrefix", "1e-320p", "F", 0, "out of range"},
-        ValueCase{"ResistorPointOnAVoltage", "0R5", "V", 0, "not a number with a known unit"}),
+        ValueCase{"TooSmallByPrefix", "1e-320p", "F", 0,
+                  "an exponent and a prefix are two scales (write 1e3 or 1k, not 1e3k)"},
+        ValueCase{"ResistorPointOnAVoltage", "0R5", "V", 0, "not a number with a known unit"},
+        ValueCase{"ResistorPointFirstOnAVoltage", "R5", "V", 0, "not a number"},
+        ValueCase{"LoneResistorPoint", "R", "ohm", 0, "not a number"},
+        ValueCase{"ExponentAndPrefix", "1e3k", "ohm", 0,
+                  "an exponent and a prefix are two scales (write 1e3 or 1k, not 1e3k)"},
+        ValueCase{"ZeroExponentAndPrefix", "1.5e0k", "ohm", 0,
+                  "an exponent and a prefix are two scales (write 1e3 or 1k, not 1e3k)"},
+        ValueCase{"LowerCaseWrongUnit", "12a", "V", 0, "the unit A is not V"},
+        ValueCase{"LowerCaseUnitOnAPureNumber", "10v", "", 0, "the unit V does not belong here"},
+        ValueCase{"FaradsInAnyCaseForHenries", "100nf", "H", 0, "the unit F is not H"},
+        ValueCase{"MilliIsNotMega", "1mEG", "ohm", 0, "not a number with a known unit"}),
     [](const auto& info) { return info.param.name; });
 
 // Read in the unit of a screen's prompt, a value is what a person would

@@ -9,7 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/printable_text.h"
+#include "commands/command_options.h"
+#include "toolkit/printable_text.h"
 
 namespace vlx {
 namespace {
@@ -148,19 +149,15 @@ std::string Apply(int code, const char* value, CommandLine& o) {
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
-  // getopt_long wants writable C strings, the program name first.
-  std::vector<std::string> words{"voltarix"};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(words.size());
+  GetoptArguments arguments(args);
+  const int argc = arguments.argc();
+  char** const argv = arguments.argv();
 
   CommandLineResult result;
   optind = 0;  // a fresh scan (glibc), also when parsing a second time
   opterr = 0;  // the messages are ours
   int code;
-  while ((code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr)) != -1) {
+  while ((code = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1) {
     if (code == '?' || code == ':') {
       result.error = RefusedOption(code, argv[std::max(optind - 1, 1)]);
       return result;

@@ -48,7 +48,7 @@ Words CommandCandidates(std::string_view command, std::span<const std::string> a
   if (command == "calc") {
     if (name == nullptr) {
       AddNames(std::span(AllCalculators()), out);
-      out.push_back("--list");
+      out.insert(out.end(), {"--list", "--batch"});
     } else {
       AddParameters(*name, word, out);
     }

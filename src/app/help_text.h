@@ -9,9 +9,9 @@ inline constexpr const char* kHelpText =
     R"(Usage: voltarix [OPTION]...
        voltarix --headless [OPTION]...
        voltarix calc NAME [PARAM=VALUE]... [--json]
-       voltarix calc --list [--json]
+       voltarix calc --list [NAME] [--json] | voltarix calc --batch [--json]
        voltarix table NAME [--csv | --json] | voltarix table --list
-       voltarix draw NAME [PARAM=VALUE]... --png FILE | voltarix draw --list
+       voltarix draw NAME [PARAM=VALUE]... --png FILE|- | voltarix draw --list
 A keyboard-driven calculator and reference for electronics and electrical
 work on an 80 x 25 colour text screen: calculators, tables and diagrams.
 
@@ -43,7 +43,8 @@ Options may be abbreviated while unambiguous; "--" ends the options.
 
 Calculators from the shell: calc NAME runs one calculator of either menu
 with the numbers its screen gives, one "name: value unit" line per result
-(or JSON with --json); calc --list names them all with their parameters.
+(or JSON with --json); calc --list names them all with their parameters;
+calc --batch reads one calculation a line from standard input.
 Values are in SI units with an optional prefix and unit: 4k7, 0R47, 100n,
 2.2u, 1e-6, 10V. A refused entry is one line on standard error, status 2.
 
@@ -82,15 +83,20 @@ The manual: man voltarix (in the source tree: man -l docs/voltarix.1).
 
 inline constexpr const char* kCalcHelpText =
     R"(Usage: voltarix calc NAME [PARAM=VALUE]... [--json]
-         [--series E12 [--tolerance PCT] [--c-tolerance PCT]]
+       voltarix calc NAME [PARAM=VALUE]... --series E12 [--tolerance PCT]
+                [--c-tolerance PCT] [--json]
        voltarix calc resistor-combination target=OHMS series=E12 [--json]
-       voltarix calc --list [--json]
+       voltarix calc --list [NAME] [--json]
+       voltarix calc --batch [--json]
 Runs one calculator of either menu with the numbers its screen gives: one
 "name: value unit" line per result, with the nearest E12, E24 and E96 values
 of a resistor, or one JSON object with --json. --list names every calculator
-with its parameters (name, unit, meaning) and its results.
-Values are in SI units, with an optional prefix and unit: 4k7, 0R47, 100n,
-2.2u, 1e-6, 10V; 1,000 is refused. Example: voltarix calc ohms volts=12 amps=2
+with its parameters (name, unit, meaning) and its results; --list NAME, or
+NAME --help, describes one calculator with an example.
+Values are in SI units, with an optional prefix and unit: 4k7, 0R47, R47,
+100n, 2.2u, 1meg, 1e-6, 10V, 10mv, 10uf; 1,000 and 1e3k are refused. A bare
+number for a capacitance or inductance is in farads or henries (c=0.1 is
+0.1 F). Example: voltarix calc ohms volts=12 amps=2
 --series builds a design from that series' nearest parts and gives what the
 circuit then does, with its deviation from what was asked and its range over
 the parts' tolerances (--tolerance, default the series' own: E12 10 %;
@@ -103,6 +109,11 @@ undefined) is still answered, with one line on standard error per such result
 saying why and a "warnings" array with --json. An entry the screen would
 refuse, or a parameter that is missing, unknown or unreadable, is one line on
 standard error.
+--batch reads one calculation a line (NAME PARAM=VALUE...) from standard
+input, skipping blank lines and # comments, and writes each answer (one JSON
+line each with --json); a refused line names its number, the batch goes on,
+and the status is the worst of the lines'.
+Options may be abbreviated while unambiguous; "--" ends them.
 Exit status: 0 an answer; 1 an answer that is no buildable design; 2 refused,
 a usage error or an input/output error.
 )";
@@ -115,12 +126,13 @@ with a header row, or JSON. --list names the tables. An error is status 2.
 )";
 
 inline constexpr const char* kDrawHelpText =
-    R"(Usage: voltarix draw NAME [PARAM=VALUE]... --png FILE
+    R"(Usage: voltarix draw NAME [PARAM=VALUE]... --png FILE|-
        voltarix draw --list
-Writes a diagram as the 640 x 480 PNG a headless run writes of it. The 555
-and pad diagrams take their calculator's PARAM=VALUE (see voltarix calc
---list) and show what it computes; given parts are labelled with four
-significant digits. --list names the diagrams. An error is status 2.
+Writes a diagram as the 640 x 480 PNG a headless run writes of it, or with
+--png - to standard output when that is not a terminal. The 555 and pad
+diagrams take their calculator's PARAM=VALUE (see voltarix calc --list) and
+show what it computes; given parts are labelled with four significant digits.
+--list names the diagrams. An error is status 2.
 )";
 
 }  // namespace vlx

@@ -10,7 +10,6 @@
 #include "app/command_line.h"
 #include "app/completion.h"
 #include "app/help_text.h"
-#include "app/printable_text.h"
 #include "app/run_headless.h"
 #include "app/run_terminal.h"
 #include "app/version_text.h"
@@ -18,6 +17,7 @@
 #include "commands/calc_command.h"
 #include "commands/draw_command.h"
 #include "commands/table_command.h"
+#include "toolkit/printable_text.h"
 
 namespace {
 
@@ -59,7 +59,10 @@ int RunSubcommand(const Subcommand& subcommand, const std::vector<std::string>& 
   const vlx::CommandResult result = subcommand.run(args);
   if (result.help) return PrintText(subcommand.help);
   if (result.status == vlx::kCommandFailure) {
-    std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    // A batch has written each line's error already.
+    if (!result.error.empty()) {
+      std::cerr << "voltarix: " << vlx::PrintableText(result.error) << '\n';
+    }
     if (result.usage) {
       std::cerr << "Try 'voltarix " << subcommand.name << " --help' for more information.\n";
     }

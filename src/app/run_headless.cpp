@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/printable_text.h"
 #include "app/topics.h"
 #include "graphics/png_writer.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/key_stream.h"
+#include "toolkit/printable_text.h"
 
 namespace vlx {
 namespace {

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/printable_text.h"
 #include "app/topics.h"
 #include "places/program.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "toolkit/color_file_location.h"
+#include "toolkit/printable_text.h"
 
 namespace vlx {
 int RunInTerminal(const CommandLine& options) {

@@ -2,15 +2,19 @@
 
 #include <langinfo.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <string_view>
 #include <variant>
 
 #include "commands/calc_answer.h"
+#include "commands/calc_batch.h"
 #include "commands/calc_output.h"
 #include "commands/calculator_arguments.h"
+#include "commands/calculator_help.h"
 #include "commands/calculators.h"
 #include "commands/combination_calculator.h"
 #include "commands/command_options.h"
@@ -19,19 +23,21 @@ namespace vlx {
 namespace {
 
 // The options calc takes; each is one entry here and is read below.
-constexpr OptionSpec kCalcOptions[] = {
+constexpr OptionEntry kCalcOptions[] = {
     {"help", false, 'h'},
     {"json"},
     {"list"},
     {"series", true},
     {"tolerance", true},
     {"c-tolerance", true},
+    {"batch"},
 };
 
 struct CalcRequest {
   bool help = false;
   bool json = false;
   bool list = false;
+  bool batch = false;
   std::optional<std::string> name;
   std::vector<std::string> assignments;  // PARAM=VALUE, in the order given
   std::optional<PartsWanted> parts;      // --series: the design built from standard parts
@@ -74,6 +80,23 @@ std::variant<std::optional<PartsWanted>, std::string> ReadParts(const GivenOptio
   return parts;
 }
 
+// What the options and operands make no sense as, or nothing.
+std::optional<std::string> ProblemWith(const CalcRequest& request) {
+  if (request.help) return std::nullopt;
+  if (request.batch) {
+    if (request.list) return "calc: --batch and --list exclude each other";
+    if (request.name) return "calc: --batch reads its calculations from standard input only";
+    return std::nullopt;
+  }
+  if (request.list) {
+    if (!request.assignments.empty()) return "calc: --list takes one calculator name at most";
+    return std::nullopt;
+  }
+  if (!request.name) return "calc: a calculator name is needed" + std::string(kListHint);
+  return std::nullopt;
+}
+
+// The options and operands, or the problem with an option.
 std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string>& args) {
   auto read = ReadOptions(kCalcOptions, args);
   if (auto* problem = std::get_if<std::string>(&read)) return "calc: " + *problem;
@@ -82,6 +105,7 @@ std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string
   request.help = options.Has("help");
   request.json = options.Has("json");
   request.list = options.Has("list");
+  request.batch = options.Has("batch");
   if (!options.operands.empty()) {
     request.name = options.operands.front();
     request.assignments.assign(options.operands.begin() + 1, options.operands.end());
@@ -90,11 +114,12 @@ std::variant<CalcRequest, std::string> ReadRequest(const std::vector<std::string
   auto parts = ReadParts(options);
   if (auto* problem = std::get_if<std::string>(&parts)) return "calc: " + *problem;
   request.parts = std::get<std::optional<PartsWanted>>(parts);
-  if (request.list && request.name) return "calc: --list takes no calculator name";
-  if (!request.list && !request.name) {
-    return "calc: a calculator name is needed" + std::string(kListHint);
-  }
   return request;
+}
+
+CommandResult UnknownCalculator(const std::string& name) {
+  return CommandResult::Failure("calc: unknown calculator '" + name + "'" +
+                                std::string(kListHint));
 }
 
 // Whether the caller's locale writes UTF-8, as for the "µ" of a prefix;
@@ -126,10 +151,7 @@ CommandResult Calculate(const CalcRequest& request) {
     return RunResistorCombination(request.assignments, request.json);
   }
   const Calculator* calculator = FindCalculator(*request.name);
-  if (!calculator) {
-    return CommandResult::Failure("calc: unknown calculator '" + *request.name + "'" +
-                                  std::string(kListHint));
-  }
+  if (!calculator) return UnknownCalculator(*request.name);
   const std::string lead = "calc " + std::string(calculator->name) + ": ";
   Inputs inputs(calculator->parameters);
   if (const auto error = ReadCalculatorArguments(*calculator, request.assignments, inputs)) {
@@ -145,16 +167,55 @@ CommandResult Calculate(const CalcRequest& request) {
   }
 }
 
+// One calculator described: its parameters and results, and its example
+// run; as JSON, its entry of the list.
+CommandResult Describe(const std::string& name, bool json) {
+  const Calculator* calculator = FindCalculator(name);
+  if (!calculator) return UnknownCalculator(name);
+  if (json) return {0, ListJson({*calculator}), {}};
+  CalcRequest example{.name = name, .assignments = ExampleArguments(*calculator)};
+  return {0, CalculatorHelp(*calculator, Calculate(example).out), {}};
+}
+
+// A line of a batch: a calculation as on the command line, in the batch's
+// form; the options that are about the whole command are not for a line.
+CommandResult CalculateLine(const std::vector<std::string>& words, bool json) {
+  auto request = ReadRequest(words);
+  if (auto* error = std::get_if<std::string>(&request)) return CommandResult::Failure(*error);
+  CalcRequest& line = std::get<CalcRequest>(request);
+  if (line.help || line.list || line.batch) {
+    return CommandResult::Failure("calc: --help, --list and --batch are not for a batch's line");
+  }
+  if (auto problem = ProblemWith(line)) return CommandResult::Failure(*std::move(problem));
+  line.json = json;
+  return Calculate(line);
+}
+
+CommandResult RunBatch(bool json) {
+  const auto calculate = [json](const std::vector<std::string>& words) {
+    return CalculateLine(words, json);
+  };
+  const int status = RunCalcBatch(std::cin, std::cout, std::cerr, json, calculate);
+  if (!std::cout) {
+    return CommandResult::Failure("cannot write to standard output: " +
+                                  std::string(std::strerror(errno)));
+  }
+  return {status, {}, {}};
+}
+
 }  // namespace
 
 CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   auto request = ReadRequest(args);
   if (auto* error = std::get_if<std::string>(&request)) return CommandResult::UsageError(*error);
   const CalcRequest& calc = std::get<CalcRequest>(request);
-  if (calc.help) return CommandResult::Help();
+  if (auto problem = ProblemWith(calc)) return CommandResult::UsageError(*std::move(problem));
+  if (calc.help && !calc.name) return CommandResult::Help();
+  if (calc.help || (calc.list && calc.name)) return Describe(*calc.name, calc.json);
   if (calc.list) {
     return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
   }
+  if (calc.batch) return RunBatch(calc.json);
   return Calculate(calc);
 }
 

@@ -30,6 +30,15 @@ const Choice* ChoiceNamed(const Parameter& parameter, std::string_view text) {
   return nullptr;
 }
 
+// Without the blanks a shell quote may leave around a name or a value
+// ("c= 100n"); a blank inside a value is still refused.
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadCalculatorArguments(const Calculator& calculator,
@@ -40,7 +49,7 @@ std::optional<std::string> ReadCalculatorArguments(const Calculator& calculator,
     if (equals == std::string::npos) {
       return "'" + assignment + "' is not PARAM=VALUE";
     }
-    const std::string name = assignment.substr(0, equals);
+    const std::string name(Trimmed(std::string_view(assignment).substr(0, equals)));
     const Parameter* parameter = calculator.FindParameter(name);
     if (!parameter) {
       return "unknown parameter '" + name + "' (" + std::string(calculator.name) + " takes " +
@@ -48,7 +57,7 @@ std::optional<std::string> ReadCalculatorArguments(const Calculator& calculator,
     }
     const std::size_t index = static_cast<std::size_t>(parameter - calculator.parameters.data());
     if (!parameter->repeated && inputs.Has(index)) return name + " is given twice";
-    const std::string_view text = std::string_view(assignment).substr(equals + 1);
+    const std::string_view text = Trimmed(std::string_view(assignment).substr(equals + 1));
     if (const Choice* choice = ChoiceNamed(*parameter, text)) {
       inputs.Add(index, choice->value);
       continue;

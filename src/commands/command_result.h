@@ -18,17 +18,17 @@ struct CommandResult {
   int status = 0;
   std::string out;
   std::string error;  // without the "voltarix: " lead and the line end
+  std::vector<std::string> warnings = {};  // lines for standard error after out, likewise
   bool usage = false;  // the error is in how the command was called
   bool help = false;   // --help: the caller prints the command's help
-  std::vector<std::string> warnings = {};  // lines for standard error after out, likewise
 
   static CommandResult Failure(std::string message) {
     return {kCommandFailure, {}, std::move(message)};
   }
   static CommandResult UsageError(std::string message) {
-    return {kCommandFailure, {}, std::move(message), true};
+    return {kCommandFailure, {}, std::move(message), {}, true};
   }
-  static CommandResult Help() { return {0, {}, {}, false, true}; }
+  static CommandResult Help() { return {0, {}, {}, {}, false, true}; }
 };
 
 }  // namespace vlx

@@ -1,6 +1,9 @@
 #include "commands/draw_command.h"
 
+#include <unistd.h>
+
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "commands/command_options.h"
@@ -13,7 +16,7 @@ namespace vlx {
 namespace {
 
 // The options draw takes; each is one entry here and is read below.
-constexpr OptionSpec kDrawOptions[] = {
+constexpr OptionEntry kDrawOptions[] = {
     {"help", false, 'h'},
     {"list"},
     {"png", true},
@@ -51,6 +54,16 @@ std::optional<std::string> ReadRequest(const std::vector<std::string>& args, Dra
   return std::nullopt;
 }
 
+// "--png -": the picture goes to standard output, for a pipe (./- names a
+// file called "-").
+constexpr std::string_view kStandardOutput = "-";
+
+CommandResult ToStandardOutput(const std::optional<PixelPlane>& pixels) {
+  const auto png = pixels ? EncodePng(*pixels) : std::nullopt;
+  if (!png) return CommandResult::Failure("draw: cannot make the PNG picture");
+  return {0, std::string(png->begin(), png->end()), {}};
+}
+
 }  // namespace
 
 CommandResult RunDrawCommand(const std::vector<std::string>& args) {
@@ -67,9 +80,16 @@ CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   if (const auto* problem = std::get_if<std::string>(&prepared)) {
     return CommandResult::Failure("draw " + *request.name + ": " + *problem);
   }
+  const bool to_standard_output = *request.png == kStandardOutput;
+  if (to_standard_output && isatty(STDOUT_FILENO)) {
+    return CommandResult::Failure(
+        "draw: --png - would write the picture to the terminal: send standard output to a file "
+        "or a program");
+  }
   OffscreenSession offscreen;
   std::get<Drawing>(prepared)(offscreen.session());
   const std::optional<PixelPlane> pixels = offscreen.Pixels();
+  if (to_standard_output) return ToStandardOutput(pixels);
   if (!pixels || !WritePng(*pixels, *request.png)) {
     return CommandResult::Failure("draw: cannot write PNG file " + *request.png);
   }

@@ -14,7 +14,7 @@ namespace {
 enum class TableForm { Text, Csv, Json };
 
 // The options table takes; each is one entry here and is read below.
-constexpr OptionSpec kTableOptions[] = {
+constexpr OptionEntry kTableOptions[] = {
     {"help", false, 'h'},
     {"list"},
     {"csv"},

@@ -1,5 +1,6 @@
 #include "commands/value_syntax.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -16,7 +17,11 @@ struct Prefix {
   int exponent;
 };
 
-constexpr std::array<Prefix, 10> kPrefixes = {{
+// Longest first: "meg" (mega, as circuit simulators write it) before "m".
+constexpr std::array<Prefix, 13> kPrefixes = {{
+    {"meg", 6},
+    {"MEG", 6},
+    {"Meg", 6},
     {"p", -12},
     {"n", -9},
     {"u", -6},
@@ -54,12 +59,25 @@ constexpr std::array<UnitSpelling, 14> kUnitSpellings = {{
     {"s", "s"},
 }};
 
-// The unit a suffix names: a known spelling, or the parameter's own unit
-// written as listed.
+bool SameLetters(std::string_view a, std::string_view b) {
+  const auto same = [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  };
+  return std::ranges::equal(a, b, same);
+}
+
+// The unit a suffix names: the parameter's own unit, a known spelling, and
+// then either in any case (10mv, 10uf, 1KHZ). The prefixes keep their case
+// (m milli, M mega), and no unit's letter is a prefix's in the other case,
+// so only the unit's letters are read without regard to case.
 std::optional<std::string_view> UnitNamed(std::string_view suffix, std::string_view own_unit) {
   if (!own_unit.empty() && suffix == own_unit) return own_unit;
   for (const UnitSpelling& spelling : kUnitSpellings) {
     if (spelling.text == suffix) return spelling.unit;
+  }
+  if (!own_unit.empty() && SameLetters(suffix, own_unit)) return own_unit;
+  for (const UnitSpelling& spelling : kUnitSpellings) {
+    if (SameLetters(spelling.text, suffix)) return spelling.unit;
   }
   return std::nullopt;
 }
@@ -87,6 +105,7 @@ struct Number {
   std::string digits;
   int exponent = 0;
   bool prefixed = false;  // the resistor style used a prefix as its point
+  bool scaled = false;    // an exponent was written (1e3)
   std::size_t end = 0;
 };
 
@@ -98,7 +117,15 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text, bool resistan
   std::size_t at = 0;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
   std::size_t digits = SkipDigits(text, at);
-  if (at < text.size() && text[at] == '.') {
+  if (digits == 0 && resistance && text.substr(at).starts_with(kResistorPoint.text) &&
+      at + 1 < text.size() && IsDigit(text[at + 1])) {
+    // R47: the resistor style with nothing before the point.
+    number.digits = std::string(text.substr(0, at)) + "0.";
+    const std::size_t fraction = ++at;
+    digits = SkipDigits(text, at);
+    number.digits += text.substr(fraction, at - fraction);
+    number.prefixed = true;
+  } else if (at < text.size() && text[at] == '.') {
     ++at;
     digits += SkipDigits(text, at);
     number.digits = std::string(text.substr(0, at));
@@ -128,6 +155,7 @@ std::variant<Number, ValueError> ReadNumber(std::string_view text, bool resistan
     const int exponent =
         std::atoi(std::string(text.substr(exponent_start, exponent_digits)).c_str());
     number.exponent = negative ? -exponent : exponent;
+    number.scaled = true;
     at = exponent_at;
   }
   number.end = at;
@@ -156,6 +184,9 @@ std::variant<Quantity, ValueError> ParseValue(std::string_view text, std::string
   // may begin with a prefix's letter).
   if (!number.prefixed && !UnitNamed(rest, unit)) {
     if (const auto prefix = PrefixAt(rest, resistance)) {
+      if (number.scaled) {
+        return ValueError{"an exponent and a prefix are two scales (write 1e3 or 1k, not 1e3k)"};
+      }
       number.exponent += prefix->exponent;
       rest.remove_prefix(prefix->text.size());
     }

@@ -1,8 +1,10 @@
 // Values as typed on the command line: plain numbers and exponents (12,
-// 1e-6), SI prefixes (100n, 2.2u, 2.2µ, 10k), the resistor style (4k7, 2u2,
-// and for a resistance 0R47 and 47R) and an optional unit symbol that must
-// be the parameter's own (10V, 4k7ohm, 4k7Ω, 100nF). A comma is never part
-// of a number.
+// 1e-6), SI prefixes (100n, 2.2u, 2.2µ, 10k, and 1meg as circuit simulators
+// write mega), the resistor style (4k7, 2u2, and for a resistance 0R47, R47
+// and 47R) and an optional unit symbol that must be the parameter's own,
+// its letters in either case (10V, 10mv, 4k7ohm, 4k7Ω, 100nF, 10uf). A
+// comma is never part of a number, and an exponent and a prefix are never
+// both written.
 #pragma once
 
 #include <string>
