@@ -2,7 +2,7 @@
 // in the PC's colours with their glyphs, or the graphics surface, sized to
 // the room the page gives it.
 import format from './screen-format.js';
-import { drawShape, isShape } from './glyph-shapes.js';
+import { drawShape, isShade, isShape } from './glyph-shapes.js';
 
 const { columns: COLUMNS, rows: ROWS, surfaceWidth: SURFACE_WIDTH,
   surfaceHeight: SURFACE_HEIGHT, palette: PALETTE } = format;
@@ -79,19 +79,30 @@ export function createPainter(canvas) {
     paintAll();
   }
 
-  // A monospace font as large as a cell's width allows, or minimum.
+  // A monospace font as large as a cell's width allows, or minimum; its
+  // advance and what a cell has more (device pixels), and per code the
+  // glyph's width (NaN until measured).
   let fontSize = 16;
+  let advance = 0;
+  let spacing = 0;
+  const glyphWidths = new Float32Array(256).fill(NaN);
   function chooseFont(minimum) {
     const cellWidth = canvas.width / COLUMNS;
     const cellHeight = canvas.height / ROWS;
+    context.letterSpacing = '0px';
     context.font = '100px monospace';
-    const advance = context.measureText('M').width / 100 || 0.6;
+    const share = context.measureText('M').width / 100 || 0.6;
     fontSize = Math.max(4, Math.floor(Math.min(cellHeight * 0.9,
-      Math.max(cellWidth / advance, minimum))));
-    const size = fontSize;
-    context.font = `${size}px monospace`;
-    context.textAlign = 'center';
+      Math.max(cellWidth / share, minimum))));
+    context.font = `${fontSize}px monospace`;
+    context.textAlign = 'left';
     context.textBaseline = 'middle';
+    context.fontKerning = 'none';
+    advance = context.measureText('M').width;
+    // Set once: a change of spacing makes the browser lay out every text again.
+    spacing = Math.max(0, cellWidth - advance);
+    context.letterSpacing = `${spacing}px`;
+    glyphWidths.fill(NaN);
   }
 
   function paintAll() {
@@ -159,30 +170,120 @@ export function createPainter(canvas) {
       context.fillRect(columnEdges[column], rowEdges[row],
         columnEdges[column + last - first + 1] - columnEdges[column], rowEdges[row + 1] - rowEdges[row]);
     }
+    paintGlyphs(changed, cursor, use);
+  }
+
+  // The glyphs of the changed cells. Neighbouring cells of a row in one
+  // colour are drawn as one text, spaced out to the cells (a call per
+  // cell was most of a frame's cost); shapes, and glyphs not as wide as
+  // the font's advance, are drawn one by one in the middle of their cell.
+  function paintGlyphs(changed, cursor, use) {
+    const runs = [];  // { first, text, colour }: text from cell first on, all in colour
+    let run = null;
+    let blanks = '';  // blank cells after the run's last glyph
+    let cursorPainted = false;
+    // The shapes' rectangles, a path per colour filled at once: the same
+    // pixels as a rectangle at a time (all edges lie on whole pixels),
+    // for a call per colour rather than several per cell.
+    const shapes = new Map();
+    const shapesIn = (colour) => {
+      if (!shapes.has(colour)) {
+        const path = new Path2D();
+        // Each rectangle the same way round, so that overlaps never cancel.
+        const fillRect = (x, y, w, h) => path.rect(Math.min(x, x + w), Math.min(y, y + h),
+          Math.abs(w), Math.abs(h));
+        shapes.set(colour, { fillRect, path });
+      }
+      return shapes.get(colour);
+    };
     for (const i of changed) {
+      if (i === cursor) cursorPainted = true;
       const code = frame.cells[3 * i];
       const foreground = frame.cells[3 * i + 1];
       const hidden = foreground >= 16 && !blinkVisible && !steady;
-      const withCursor = i === cursor;
-      const visible = !hidden && (isShape(code) ||
-        (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0'));
-      if (!visible && !withCursor) continue;
-      const column = i % COLUMNS;
-      const row = (i - column) / COLUMNS;
-      const x0 = columnEdges[column];
-      const y0 = rowEdges[row];
-      const width = columnEdges[column + 1] - x0;
-      const height = rowEdges[row + 1] - y0;
-      use(PALETTE[foreground & 15]);
-      if (visible && isShape(code)) drawShape(context, code, x0, y0, width, height);
-      else if (visible) context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
-      if (withCursor) {
-        // The PC's underline cursor: the cell's lowest eighth.
-        const thickness = Math.max(1, Math.round(height / 8));
-        context.fillRect(x0, y0 + height - thickness, width, thickness);
+      const glyph = glyphs[code];
+      const blank = hidden || (!isShape(code) && (!glyph || glyph === ' ' || glyph === '\u00a0'));
+      const joins = run && i === run.first + run.text.length + blanks.length && i % COLUMNS !== 0;
+      if (blank) {
+        if (joins) blanks += ' ';
+        continue;
       }
+      const colour = PALETTE[foreground & 15];
+      if (!isShape(code) && fitsAdvance(code)) {
+        if (joins && colour === run.colour) {
+          run.text += blanks + glyph;
+        } else {
+          run = { first: i, text: glyph, colour };
+          runs.push(run);
+        }
+        blanks = '';
+        continue;
+      }
+      run = null;
+      blanks = '';
+      const { x0, y0, width, height } = cellBox(i);
+      if (isShape(code) && !isShade(code)) {
+        drawShape(shapesIn(colour), code, x0, y0, width, height);
+        continue;
+      }
+      use(colour);
+      if (isShape(code)) drawShape(context, code, x0, y0, width, height);
+      else paintAlone(code, x0, y0, width, height);
+    }
+    for (const [colour, { path }] of shapes) {
+      use(colour);
+      context.fill(path);
+    }
+    if (runs.length > 0) paintRuns(runs, use);
+    if (cursorPainted) {
+      // The PC's underline cursor: the cell's lowest eighth.
+      const { x0, y0, width, height } = cellBox(cursor);
+      const thickness = Math.max(1, Math.round(height / 8));
+      use(PALETTE[frame.cells[3 * cursor + 1] & 15]);
+      context.fillRect(x0, y0 + height - thickness, width, thickness);
     }
   }
+
+  // Each run from its first cell's left edge, a glyph per cell: spaced
+  // out by what a cell has more than the advance (the context's letter
+  // spacing), or squeezed to the cells where the font is wider than they are.
+  function paintRuns(runs, use) {
+    const cellWidth = canvas.width / COLUMNS;
+    for (const { first, text, colour } of runs) {
+      const { x0, y0, height } = cellBox(first);
+      use(colour);
+      if (spacing > 0) context.fillText(text, x0 + spacing / 2, y0 + height / 2);
+      else context.fillText(text, x0, y0 + height / 2, text.length * cellWidth);
+    }
+  }
+
+  // A glyph of another width than the advance in the middle of its cell,
+  // squeezed to the cell when wider (the letter spacing after it is no
+  // part of the glyph, but of the width the squeezing sees).
+  function paintAlone(code, x0, y0, width, height) {
+    const own = glyphWidth(code);
+    const middle = y0 + height / 2;
+    if (own <= width) context.fillText(glyphs[code], x0 + (width - own) / 2, middle);
+    else context.fillText(glyphs[code], x0, middle, (width * (own + spacing)) / own);
+  }
+
+  function cellBox(i) {
+    const column = i % COLUMNS;
+    const row = (i - column) / COLUMNS;
+    const x0 = columnEdges[column];
+    const y0 = rowEdges[row];
+    return { x0, y0, width: columnEdges[column + 1] - x0, height: rowEdges[row + 1] - y0 };
+  }
+
+  // The width of code's glyph, measured the first time it is drawn in
+  // this font; whether it is the font's advance.
+  function glyphWidth(code) {
+    if (Number.isNaN(glyphWidths[code])) {
+      glyphWidths[code] = context.measureText(glyphs[code]).width - spacing;
+    }
+    return glyphWidths[code];
+  }
+  const fitsAdvance = (code) => Math.abs(glyphWidth(code) - advance) < 0.01;
 
   setInterval(() => {
     blinkVisible = !blinkVisible;
@@ -203,6 +304,7 @@ export function createPainter(canvas) {
     },
     setGlyphs(list) {
       glyphs = list;
+      glyphWidths.fill(NaN);
       paintAll();
     },
     // With steady true, blinking text stays shown.
