@@ -47,6 +47,7 @@ export function createPainter(canvas) {
   let glyphs = [];
   let blinkVisible = true;
   let steady = false;  // blinking text shown steadily
+  let presented = false;
   let columnEdges = [];
   let rowEdges = [];
 
@@ -111,6 +112,7 @@ export function createPainter(canvas) {
   }
 
   function paint() {
+    if (!presented) return;  // nothing to show before the program's first frame
     if (frame.pixels) paintSurface(); else paintCells();
   }
 
@@ -173,14 +175,13 @@ export function createPainter(canvas) {
     paintGlyphs(changed, cursor, use);
   }
 
-  // The glyphs of the changed cells. Neighbouring cells of a row in one
-  // colour are drawn as one text, spaced out to the cells (a call per
-  // cell was most of a frame's cost); shapes, and glyphs not as wide as
-  // the font's advance, are drawn one by one in the middle of their cell.
+  // The glyphs of the changed cells. The glyphs of a row in one colour
+  // are drawn as one text, spaced out to the cells, with spaces for the
+  // cells between (a call per cell was most of a frame's cost); shapes,
+  // and glyphs not as wide as the font's advance, are drawn on their own.
   function paintGlyphs(changed, cursor, use) {
-    const runs = [];  // { first, text, colour }: text from cell first on, all in colour
-    let run = null;
-    let blanks = '';  // blank cells after the run's last glyph
+    // By row and colour, { first, text, colour }: text from cell first on.
+    const runs = new Map();
     let cursorPainted = false;
     // The shapes' rectangles, a path per colour filled at once: the same
     // pixels as a rectangle at a time (all edges lie on whole pixels),
@@ -202,25 +203,15 @@ export function createPainter(canvas) {
       const foreground = frame.cells[3 * i + 1];
       const hidden = foreground >= 16 && !blinkVisible && !steady;
       const glyph = glyphs[code];
-      const blank = hidden || (!isShape(code) && (!glyph || glyph === ' ' || glyph === '\u00a0'));
-      const joins = run && i === run.first + run.text.length + blanks.length && i % COLUMNS !== 0;
-      if (blank) {
-        if (joins) blanks += ' ';
-        continue;
-      }
+      if (hidden || (!isShape(code) && (!glyph || glyph === ' ' || glyph === '\u00a0'))) continue;
       const colour = PALETTE[foreground & 15];
       if (!isShape(code) && fitsAdvance(code)) {
-        if (joins && colour === run.colour) {
-          run.text += blanks + glyph;
-        } else {
-          run = { first: i, text: glyph, colour };
-          runs.push(run);
-        }
-        blanks = '';
+        const key = Math.floor(i / COLUMNS) * 16 + (foreground & 15);
+        const run = runs.get(key);
+        if (run) run.text += ' '.repeat(i - run.first - run.text.length) + glyph;
+        else runs.set(key, { first: i, text: glyph, colour });
         continue;
       }
-      run = null;
-      blanks = '';
       const { x0, y0, width, height } = cellBox(i);
       if (isShape(code) && !isShade(code)) {
         drawShape(shapesIn(colour), code, x0, y0, width, height);
@@ -234,7 +225,7 @@ export function createPainter(canvas) {
       use(colour);
       context.fill(path);
     }
-    if (runs.length > 0) paintRuns(runs, use);
+    paintRuns(runs.values(), use);
     if (cursorPainted) {
       // The PC's underline cursor: the cell's lowest eighth.
       const { x0, y0, width, height } = cellBox(cursor);
@@ -300,6 +291,7 @@ export function createPainter(canvas) {
       frame.cursorVisible = visible;
       const wasGraphics = frame.pixels !== null;
       frame.pixels = pixels ? pixels.slice() : null;
+      presented = true;
       if (wasGraphics && !frame.pixels) paintAll(); else paint();
     },
     setGlyphs(list) {
