@@ -187,16 +187,6 @@ export function createPainter(canvas) {
     // pixels as a rectangle at a time (all edges lie on whole pixels),
     // for a call per colour rather than several per cell.
     const shapes = new Map();
-    const shapesIn = (colour) => {
-      if (!shapes.has(colour)) {
-        const path = new Path2D();
-        // Each rectangle the same way round, so that overlaps never cancel.
-        const fillRect = (x, y, w, h) => path.rect(Math.min(x, x + w), Math.min(y, y + h),
-          Math.abs(w), Math.abs(h));
-        shapes.set(colour, { fillRect, path });
-      }
-      return shapes.get(colour);
-    };
     for (const i of changed) {
       if (i === cursor) cursorPainted = true;
       const code = frame.cells[3 * i];
@@ -214,14 +204,19 @@ export function createPainter(canvas) {
       }
       const { x0, y0, width, height } = cellBox(i);
       if (isShape(code) && !isShade(code)) {
-        drawShape(shapesIn(colour), code, x0, y0, width, height);
+        if (!shapes.has(colour)) shapes.set(colour, new Path2D());
+        const path = shapes.get(colour);
+        const rects = shapeRects(code, width, height);
+        for (let k = 0; k < rects.length; k += 4) {
+          path.rect(x0 + rects[k], y0 + rects[k + 1], rects[k + 2], rects[k + 3]);
+        }
         continue;
       }
       use(colour);
       if (isShape(code)) drawShape(context, code, x0, y0, width, height);
       else paintAlone(code, x0, y0, width, height);
     }
-    for (const [colour, { path }] of shapes) {
+    for (const [colour, path] of shapes) {
       use(colour);
       context.fill(path);
     }
@@ -256,6 +251,22 @@ export function createPainter(canvas) {
     const middle = y0 + height / 2;
     if (own <= width) context.fillText(glyphs[code], x0 + (width - own) / 2, middle);
     else context.fillText(glyphs[code], x0, middle, (width * (own + spacing)) / own);
+  }
+
+  // The rectangles (x, y, width, height from the cell's corner) a shape
+  // fills in a cell of a size, worked out once. Each is the same way
+  // round, so that overlaps in a path never cancel.
+  const knownShapes = new Map();
+  function shapeRects(code, width, height) {
+    const key = `${code} ${width} ${height}`;
+    let rects = knownShapes.get(key);
+    if (!rects) {
+      rects = [];
+      drawShape({ fillRect: (x, y, w, h) => rects.push(Math.min(x, x + w), Math.min(y, y + h),
+        Math.abs(w), Math.abs(h)) }, code, 0, 0, width, height);
+      knownShapes.set(key, rects);
+    }
+    return rects;
   }
 
   function cellBox(i) {
