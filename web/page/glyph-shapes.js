@@ -24,10 +24,16 @@ const RIGHT_HALF = 222;
 const UPPER_HALF = 223;
 
 // Whether the code is drawn here rather than by the font.
-export const isShape = (code) => code in BOX_ARMS || code in SHADES ||
-  (code >= FULL_BLOCK && code <= UPPER_HALF);
+// (A table, looked up for every cell of every frame.)
+const SHAPE_CODES = Uint8Array.from({ length: 256 }, (_, code) =>
+  (code in BOX_ARMS || code in SHADES || (code >= FULL_BLOCK && code <= UPPER_HALF) ? 1 : 0));
+export const isShape = (code) => SHAPE_CODES[code] === 1;
 
-// Draws the shape of code over the cell, in the context's fill style.
+// Whether the shape is a shade, drawn with the context's transparency.
+export const isShade = (code) => code in SHADES;
+
+// Draws the shape of code over the cell, in the context's fill style; all
+// but the shades need of the context only fillRect.
 export function drawShape(context, code, x0, y0, width, height) {
   if (BOX_ARMS[code]) {
     drawBox(context, BOX_ARMS[code], x0, y0, width, height);

@@ -7,16 +7,23 @@ const LABELS = { BS: 'Backspace', Up: '\u2191', Down: '\u2193', Left: '\u2190', 
 const SPOKEN = { Up: 'Up', Down: 'Down', Left: 'Left', Right: 'Right' };
 
 const keyId = (character, scan) => character + 256 * scan;
-let nameOf = new Map();  // key id to name
+let askProgram = () => -1;
+let names = null;  // key id to name, asked for when first needed (not in the way of the start)
 
-// Learns the names from the program (its vlx_key_of).
+// Where the names come from: the program (its vlx_key_of).
 export function learnKeyNames(keyOf) {
-  nameOf = new Map(NAMES.map((name) => [keyOf(name), name]).filter(([id]) => id >= 0));
+  askProgram = keyOf;
+  names = null;
+}
+
+function nameOf(id) {
+  names ??= new Map(NAMES.map((name) => [askProgram(name), name]).filter(([key]) => key >= 0));
+  return names.get(id);
 }
 
 // A key in the notation: its character, or its name in angle brackets.
 export function notationOf(character, scan) {
-  const name = nameOf.get(keyId(character, scan));
+  const name = nameOf(keyId(character, scan));
   if (name) return `<${name}>`;
   if (character > 32 && character < 127 && character !== 60) return String.fromCharCode(character);
   if (character === 32) return ' ';
@@ -25,7 +32,7 @@ export function notationOf(character, scan) {
 
 // What a button for the key shows, and its accessible name.
 export function labelOf(character, scan) {
-  const name = nameOf.get(keyId(character, scan));
+  const name = nameOf(keyId(character, scan));
   if (name) return { text: LABELS[name] ?? name, spoken: SPOKEN[name] ?? LABELS[name] ?? name };
   const text = character === 32 ? 'Space' : String.fromCharCode(character);
   return { text, spoken: text };

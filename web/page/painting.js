@@ -2,7 +2,7 @@
 // in the PC's colours with their glyphs, or the graphics surface, sized to
 // the room the page gives it.
 import format from './screen-format.js';
-import { drawShape, isShape } from './glyph-shapes.js';
+import { drawShape, isShade, isShape } from './glyph-shapes.js';
 
 const { columns: COLUMNS, rows: ROWS, surfaceWidth: SURFACE_WIDTH,
   surfaceHeight: SURFACE_HEIGHT, palette: PALETTE } = format;
@@ -47,6 +47,7 @@ export function createPainter(canvas) {
   let glyphs = [];
   let blinkVisible = true;
   let steady = false;  // blinking text shown steadily
+  let presented = false;
   let columnEdges = [];
   let rowEdges = [];
 
@@ -79,19 +80,30 @@ export function createPainter(canvas) {
     paintAll();
   }
 
-  // A monospace font as large as a cell's width allows, or minimum.
+  // A monospace font as large as a cell's width allows, or minimum; its
+  // advance and what a cell has more (device pixels), and per code the
+  // glyph's width (NaN until measured).
   let fontSize = 16;
+  let advance = 0;
+  let spacing = 0;
+  const glyphWidths = new Float32Array(256).fill(NaN);
   function chooseFont(minimum) {
     const cellWidth = canvas.width / COLUMNS;
     const cellHeight = canvas.height / ROWS;
+    context.letterSpacing = '0px';
     context.font = '100px monospace';
-    const advance = context.measureText('M').width / 100 || 0.6;
+    const share = context.measureText('M').width / 100 || 0.6;
     fontSize = Math.max(4, Math.floor(Math.min(cellHeight * 0.9,
-      Math.max(cellWidth / advance, minimum))));
-    const size = fontSize;
-    context.font = `${size}px monospace`;
-    context.textAlign = 'center';
+      Math.max(cellWidth / share, minimum))));
+    context.font = `${fontSize}px monospace`;
+    context.textAlign = 'left';
     context.textBaseline = 'middle';
+    context.fontKerning = 'none';
+    advance = context.measureText('M').width;
+    // Set once: a change of spacing makes the browser lay out every text again.
+    spacing = Math.max(0, cellWidth - advance);
+    context.letterSpacing = `${spacing}px`;
+    glyphWidths.fill(NaN);
   }
 
   function paintAll() {
@@ -100,6 +112,7 @@ export function createPainter(canvas) {
   }
 
   function paint() {
+    if (!presented) return;  // nothing to show before the program's first frame
     if (frame.pixels) paintSurface(); else paintCells();
   }
 
@@ -159,30 +172,120 @@ export function createPainter(canvas) {
       context.fillRect(columnEdges[column], rowEdges[row],
         columnEdges[column + last - first + 1] - columnEdges[column], rowEdges[row + 1] - rowEdges[row]);
     }
+    paintGlyphs(changed, cursor, use);
+  }
+
+  // The glyphs of the changed cells. The glyphs of a row in one colour
+  // are drawn as one text, spaced out to the cells, with spaces for the
+  // cells between (a call per cell was most of a frame's cost); shapes,
+  // and glyphs not as wide as the font's advance, are drawn on their own.
+  function paintGlyphs(changed, cursor, use) {
+    // By row and colour, { first, text, colour }: text from cell first on.
+    const runs = new Map();
+    let cursorPainted = false;
+    // The shapes' rectangles, a path per colour filled at once: the same
+    // pixels as a rectangle at a time (all edges lie on whole pixels),
+    // for a call per colour rather than several per cell.
+    const shapes = new Map();
     for (const i of changed) {
+      if (i === cursor) cursorPainted = true;
       const code = frame.cells[3 * i];
       const foreground = frame.cells[3 * i + 1];
       const hidden = foreground >= 16 && !blinkVisible && !steady;
-      const withCursor = i === cursor;
-      const visible = !hidden && (isShape(code) ||
-        (glyphs[code] && glyphs[code] !== ' ' && glyphs[code] !== '\u00a0'));
-      if (!visible && !withCursor) continue;
-      const column = i % COLUMNS;
-      const row = (i - column) / COLUMNS;
-      const x0 = columnEdges[column];
-      const y0 = rowEdges[row];
-      const width = columnEdges[column + 1] - x0;
-      const height = rowEdges[row + 1] - y0;
-      use(PALETTE[foreground & 15]);
-      if (visible && isShape(code)) drawShape(context, code, x0, y0, width, height);
-      else if (visible) context.fillText(glyphs[code], x0 + width / 2, y0 + height / 2, width);
-      if (withCursor) {
-        // The PC's underline cursor: the cell's lowest eighth.
-        const thickness = Math.max(1, Math.round(height / 8));
-        context.fillRect(x0, y0 + height - thickness, width, thickness);
+      const glyph = glyphs[code];
+      if (hidden || (!isShape(code) && (!glyph || glyph === ' ' || glyph === '\u00a0'))) continue;
+      const colour = PALETTE[foreground & 15];
+      if (!isShape(code) && fitsAdvance(code)) {
+        const key = Math.floor(i / COLUMNS) * 16 + (foreground & 15);
+        const run = runs.get(key);
+        if (run) run.text += ' '.repeat(i - run.first - run.text.length) + glyph;
+        else runs.set(key, { first: i, text: glyph, colour });
+        continue;
       }
+      const { x0, y0, width, height } = cellBox(i);
+      if (isShape(code) && !isShade(code)) {
+        if (!shapes.has(colour)) shapes.set(colour, new Path2D());
+        const path = shapes.get(colour);
+        const rects = shapeRects(code, width, height);
+        for (let k = 0; k < rects.length; k += 4) {
+          path.rect(x0 + rects[k], y0 + rects[k + 1], rects[k + 2], rects[k + 3]);
+        }
+        continue;
+      }
+      use(colour);
+      if (isShape(code)) drawShape(context, code, x0, y0, width, height);
+      else paintAlone(code, x0, y0, width, height);
+    }
+    for (const [colour, path] of shapes) {
+      use(colour);
+      context.fill(path);
+    }
+    paintRuns(runs.values(), use);
+    if (cursorPainted) {
+      // The PC's underline cursor: the cell's lowest eighth.
+      const { x0, y0, width, height } = cellBox(cursor);
+      const thickness = Math.max(1, Math.round(height / 8));
+      use(PALETTE[frame.cells[3 * cursor + 1] & 15]);
+      context.fillRect(x0, y0 + height - thickness, width, thickness);
     }
   }
+
+  // Each run from its first cell's left edge, a glyph per cell: spaced
+  // out by what a cell has more than the advance (the context's letter
+  // spacing), or squeezed to the cells where the font is wider than they are.
+  function paintRuns(runs, use) {
+    const cellWidth = canvas.width / COLUMNS;
+    for (const { first, text, colour } of runs) {
+      const { x0, y0, height } = cellBox(first);
+      use(colour);
+      if (spacing > 0) context.fillText(text, x0 + spacing / 2, y0 + height / 2);
+      else context.fillText(text, x0, y0 + height / 2, text.length * cellWidth);
+    }
+  }
+
+  // A glyph of another width than the advance in the middle of its cell,
+  // squeezed to the cell when wider (the letter spacing after it is no
+  // part of the glyph, but of the width the squeezing sees).
+  function paintAlone(code, x0, y0, width, height) {
+    const own = glyphWidth(code);
+    const middle = y0 + height / 2;
+    if (own <= width) context.fillText(glyphs[code], x0 + (width - own) / 2, middle);
+    else context.fillText(glyphs[code], x0, middle, (width * (own + spacing)) / own);
+  }
+
+  // The rectangles (x, y, width, height from the cell's corner) a shape
+  // fills in a cell of a size, worked out once. Each is the same way
+  // round, so that overlaps in a path never cancel.
+  const knownShapes = new Map();
+  function shapeRects(code, width, height) {
+    const key = `${code} ${width} ${height}`;
+    let rects = knownShapes.get(key);
+    if (!rects) {
+      rects = [];
+      drawShape({ fillRect: (x, y, w, h) => rects.push(Math.min(x, x + w), Math.min(y, y + h),
+        Math.abs(w), Math.abs(h)) }, code, 0, 0, width, height);
+      knownShapes.set(key, rects);
+    }
+    return rects;
+  }
+
+  function cellBox(i) {
+    const column = i % COLUMNS;
+    const row = (i - column) / COLUMNS;
+    const x0 = columnEdges[column];
+    const y0 = rowEdges[row];
+    return { x0, y0, width: columnEdges[column + 1] - x0, height: rowEdges[row + 1] - y0 };
+  }
+
+  // The width of code's glyph, measured the first time it is drawn in
+  // this font; whether it is the font's advance.
+  function glyphWidth(code) {
+    if (Number.isNaN(glyphWidths[code])) {
+      glyphWidths[code] = context.measureText(glyphs[code]).width - spacing;
+    }
+    return glyphWidths[code];
+  }
+  const fitsAdvance = (code) => Math.abs(glyphWidth(code) - advance) < 0.01;
 
   setInterval(() => {
     blinkVisible = !blinkVisible;
@@ -199,10 +302,12 @@ export function createPainter(canvas) {
       frame.cursorVisible = visible;
       const wasGraphics = frame.pixels !== null;
       frame.pixels = pixels ? pixels.slice() : null;
+      presented = true;
       if (wasGraphics && !frame.pixels) paintAll(); else paint();
     },
     setGlyphs(list) {
       glyphs = list;
+      glyphWidths.fill(NaN);
       paintAll();
     },
     // With steady true, blinking text stays shown.

@@ -122,6 +122,8 @@ const hooks = {
     if (!painted) {
       painted = true;
       if (status.className !== 'problem') status.hidden = true;
+      // Once the first frame is shown, not in its way.
+      requestAnimationFrame(() => setTimeout(keepForOffline, 0));
     }
     if (newWait) {
       newWait = false;
@@ -312,7 +314,9 @@ if (typeof createVoltarix !== 'function') {
 }
 
 // Offline use: a service worker keeps every file of the served page.
-if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
-    !document.getElementById('voltarix-wasm')) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+function keepForOffline() {
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
+      !document.getElementById('voltarix-wasm')) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 }

@@ -52,10 +52,11 @@ export function createBeeper() {
 
   return {
     beep,
-    // Browsers let sound start only after a gesture on the page.
+    // Browsers let sound start only after a gesture on the page (asked
+    // only while it has not: every key comes here).
     wake() {
       const sound = audioContext();
-      if (sound) sound.resume();
+      if (sound && sound.state === 'suspended') sound.resume();
     },
   };
 }

@@ -6,7 +6,8 @@
 // - key event to painted frame with the CPU throttled 4x (aim: under 4 ms
 //   at the 90th percentile).
 // Usage: node bench.mjs [--site FOLDER] [--loads N] [--keys N]
-import { readdirSync, readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -32,6 +33,8 @@ const median = (list) => {
 };
 const percentile = (list, p) => [...list].sort((a, b) => a - b)[
   Math.min(list.length - 1, Math.floor((p / 100) * list.length))];
+const spread = (list) => `${Math.min(...list).toFixed(1)}-${Math.max(...list).toFixed(1)}`;
+const verdict = (met) => (met ? 'met' : 'NOT met');
 
 // The files of the served page: the build folder's page files, the single
 // file (which is not served to the page) left out.
@@ -63,7 +66,9 @@ function noteFirstFrame() {
 }
 
 // The page to measure against: it loads the same .wasm, instantiates it
-// with do-nothing imports, and notes the next animation frame.
+// with do-nothing imports, and notes the next animation frame. It is
+// served as the page is, by a server of its own in a folder holding it
+// and a copy of the .wasm.
 const kBaselinePage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>baseline</title></head>
 <body><script>
 window.benchFirstFrame = (async () => {
@@ -93,12 +98,7 @@ async function loadTimes(browser, url, loads, rate, baseline) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await withThrottle(context, page, rate);
-    if (baseline) {
-      await page.route('**/bench-baseline.html', (route) =>
-        route.fulfill({ contentType: 'text/html', body: kBaselinePage }));
-    } else {
-      await page.addInitScript(noteFirstFrame);
-    }
+    if (!baseline) await page.addInitScript(noteFirstFrame);
     await page.goto(url);
     times.push(await page.evaluate(() => window.benchFirstFrame));
     await context.close();
@@ -162,11 +162,15 @@ async function keyToPaintTimes(browser, url, keys, rate) {
   return times;
 }
 
+const baselineSite = mkdtempSync(join(tmpdir(), 'vlx-bench-'));
+writeFileSync(join(baselineSite, 'index.html'), kBaselinePage);
+copyFileSync(join(site, 'voltarix.wasm'), join(baselineSite, 'voltarix.wasm'));
 const server = await startStaticServer(site);
+const baselineServer = await startStaticServer(baselineSite);
 const browser = await launchBrowser();
 try {
   const url = new URL('?skip-intro', server.url).href;
-  const baselineUrl = new URL('bench-baseline.html', server.url).href;
+  const baselineUrl = baselineServer.url;
   const sizes = gzippedSizes();
   const total = sizes.reduce((sum, file) => sum + file.gzipped, 0);
   const ms = (value) => `${value.toFixed(1)} ms`;
@@ -174,19 +178,30 @@ try {
   for (const file of sizes) {
     console.log(`  ${file.name}: ${(file.bytes / 1024).toFixed(1)} kB, gzipped ${(file.gzipped / 1024).toFixed(1)} kB`);
   }
-  console.log(`everything served, gzipped:  ${(total / 1024).toFixed(1)} kB (${total} bytes)  aim: at most 200 kB`);
+  console.log(`everything served, gzipped:  ${(total / 1024).toFixed(1)} kB (${total} bytes)  ` +
+    `aim: at most 200 kB, ${verdict(total <= 200 * 1024)}`);
   for (const rate of [1, kThrottle]) {
     const loads = Number(values.loads);
-    const page = median(await loadTimes(browser, url, loads, rate, false));
-    const baseline = median(await loadTimes(browser, baselineUrl, loads, rate, true));
+    // The two pages take turns, so that a busy spell of the machine falls on both.
+    const pageTimes = [];
+    const baselineTimes = [];
+    for (let i = 0; i < loads; ++i) {
+      pageTimes.push(...await loadTimes(browser, url, 1, rate, false));
+      baselineTimes.push(...await loadTimes(browser, baselineUrl, 1, rate, true));
+    }
+    const ratio = median(pageTimes) / median(baselineTimes);
     console.log(`load to first frame, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ` +
-      `median ${ms(page)} of ${loads} loads; the .wasm alone ${ms(baseline)}; ` +
-      `${(page / baseline).toFixed(2)} times  aim: at most 1.5`);
+      `median ${ms(median(pageTimes))} (${spread(pageTimes)}) of ${loads} loads; ` +
+      `the .wasm alone ${ms(median(baselineTimes))} (${spread(baselineTimes)}); ` +
+      `${ratio.toFixed(2)} times  aim: at most 1.5, ${verdict(ratio <= 1.5)}`);
   }
   const keys = await keyToPaintTimes(browser, url, Number(values.keys), kThrottle);
+  const p90 = percentile(keys, 90);
   console.log(`key event to painted frame, CPU throttled ${kThrottle}x: median ${ms(median(keys))} ` +
-    `of ${keys.length} keys, 90th percentile ${ms(percentile(keys, 90))}  aim: under 4 ms`);
+    `of ${keys.length} keys, 90th percentile ${ms(p90)}  aim: under 4 ms, ${verdict(p90 < 4)}`);
 } finally {
   await browser.close();
   await server.stop();
+  await baselineServer.stop();
+  rmSync(baselineSite, { recursive: true, force: true });
 }
