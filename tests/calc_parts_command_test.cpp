@@ -74,6 +74,20 @@ TEST(CalcCombination, TextGivesEachKindWithItsParts) {
   EXPECT_EQ(Calc("resistor-combination target=4300 series=12").text, out.text);
 }
 
+// It has no screen, so no entry among the menus' calculators, but the list
+// names it and --help describes it with its example's real answer.
+TEST(CalcCombination, IsListedAndDescribed) {
+  EXPECT_TRUE(Calc("--list").text.ends_with(
+      "resistor-combination  a resistance from one, two or three standard parts (no screen):"
+      " voltarix calc resistor-combination --help\n"));
+  const ProgramOutput help = Calc("resistor-combination --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(Calc("--list resistor-combination").text, help.text);
+  EXPECT_TRUE(help.text.starts_with("Usage: voltarix calc resistor-combination target=OHMS"))
+      << help.text;
+  EXPECT_TRUE(help.text.ends_with("  three: 10 + 390 + 3.9k = 4.300 kohm +0.00%\n")) << help.text;
+}
+
 TEST(CalcCombination, JsonGivesEachKindsArrangementPartsValueAndError) {
   const nlohmann::json answer = CalcJson("resistor-combination target=2k35 series=E6");
   EXPECT_EQ(answer["calculator"], "resistor-combination");

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "commands/calculators.h"
+#include "commands/combination_calculator.h"
 #include "commands/diagram_catalog.h"
 #include "commands/reference_tables.h"
 
@@ -23,8 +24,11 @@ void AddNames(std::span<const Entry> entries, Words& out) {
 // named choice once the word is "NAME=".
 void AddParameters(std::string_view calculator_name, std::string_view word, Words& out) {
   const Calculator* calculator = FindCalculator(calculator_name);
-  if (calculator == nullptr) return;
-  for (const Parameter& parameter : calculator->parameters) {
+  const std::span<const Parameter> parameters =
+      calculator != nullptr                           ? calculator->parameters
+      : calculator_name == kCombinationCalculatorName ? ResistorCombinationParameters()
+                                                      : std::span<const Parameter>();
+  for (const Parameter& parameter : parameters) {
     const std::string assignment = std::string(parameter.name) + "=";
     out.push_back(assignment);
     if (!word.starts_with(assignment)) continue;
@@ -48,6 +52,7 @@ Words CommandCandidates(std::string_view command, std::span<const std::string> a
   if (command == "calc") {
     if (name == nullptr) {
       AddNames(std::span(AllCalculators()), out);
+      out.emplace_back(kCombinationCalculatorName);
       out.insert(out.end(), {"--list", "--batch"});
     } else {
       AddParameters(*name, word, out);

@@ -170,6 +170,7 @@ CommandResult Calculate(const CalcRequest& request) {
 // One calculator described: its parameters and results, and its example
 // run; as JSON, its entry of the list.
 CommandResult Describe(const std::string& name, bool json) {
+  if (name == kCombinationCalculatorName && !json) return {0, ResistorCombinationHelp(), {}};
   const Calculator* calculator = FindCalculator(name);
   if (!calculator) return UnknownCalculator(name);
   if (json) return {0, ListJson({*calculator}), {}};
@@ -213,7 +214,8 @@ CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   if (calc.help && !calc.name) return CommandResult::Help();
   if (calc.help || (calc.list && calc.name)) return Describe(*calc.name, calc.json);
   if (calc.list) {
-    return {0, calc.json ? ListJson(AllCalculators()) : ListText(AllCalculators()), {}};
+    if (calc.json) return {0, ListJson(AllCalculators()), {}};
+    return {0, ListText(AllCalculators()) + ResistorCombinationListLine(), {}};
   }
   if (calc.batch) return RunBatch(calc.json);
   return Calculate(calc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 
 #include "commands/calc_output.h"
 #include "commands/calculator.h"
@@ -54,5 +55,32 @@ CommandResult RunResistorCombination(const std::vector<std::string>& assignments
   const BestCombinations best = FindCombinations(series, target);
   return {0, json ? CombinationJson(series, target, best) : CombinationText(best), {}};
 }
+
+std::string ResistorCombinationHelp() {
+  const std::vector<std::string> example = {"target=4k3", "series=E12"};
+  std::string text =
+      "Usage: voltarix calc resistor-combination target=OHMS series=E12 [--json]\n"
+      "A resistance from one, two or three standard parts; no screen has it.\n"
+      "Parameters (name, unit, meaning):\n";
+  for (const Parameter& p : kParameters) {
+    text += "  " + std::string(p.name) + "  " + std::string(p.unit.empty() ? "-" : p.unit) + "  " +
+            std::string(p.meaning) + "\n";
+  }
+  text +=
+      "Results: the best single part, the best pair in series and in parallel, and\n"
+      "the best three in any arrangement, each with its value and error in percent.\n"
+      "Example: voltarix calc resistor-combination target=4k3 series=E12\n";
+  std::istringstream answer(RunResistorCombination(example, false).out);
+  for (std::string line; std::getline(answer, line);) text += "  " + line + "\n";
+  return text;
+}
+
+std::string ResistorCombinationListLine() {
+  return std::string(kCombinationCalculatorName) +
+         "  a resistance from one, two or three standard parts (no screen):"
+         " voltarix calc resistor-combination --help\n";
+}
+
+std::span<const Parameter> ResistorCombinationParameters() { return kParameters; }
 
 }  // namespace vlx
