@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "commands/calc_command.h"
 #include "commands/calculators.h"
 #include "commands/combination_calculator.h"
 #include "commands/diagram_catalog.h"
+#include "commands/draw_command.h"
 #include "commands/reference_tables.h"
+#include "commands/table_command.h"
 
 namespace vlx {
 namespace {
@@ -43,38 +46,46 @@ const std::string* NameAmong(std::span<const std::string> args) {
   return found == args.end() ? nullptr : &*found;
 }
 
+// "--NAME", or "--NAME=" for an option that takes a value, for each
+// option of a command's own table.
+void AddOptions(std::span<const OptionEntry> options, Words& out) {
+  for (const OptionEntry& option : options) {
+    out.push_back("--" + std::string(option.name) + (option.takes_value ? "=" : ""));
+  }
+}
+
+// Whether the word is one of the command's options that takes a value as
+// the next argument (as --png FILE), so that the word under completion is
+// that value, which no list holds.
+bool TakesAValue(std::span<const OptionEntry> options, std::string_view word) {
+  return std::any_of(options.begin(), options.end(), [word](const OptionEntry& option) {
+    return option.takes_value && word == "--" + std::string(option.name);
+  });
+}
+
 // Candidates after `voltarix calc|table|draw`; args are the words between
 // the command and the word under completion.
 Words CommandCandidates(std::string_view command, std::span<const std::string> args,
                         std::string_view word) {
+  const std::span<const OptionEntry> options = command == "calc"    ? CalcOptions()
+                                               : command == "table" ? TableOptions()
+                                                                    : DrawOptions();
+  const bool after_a_value_option = !args.empty() && TakesAValue(options, args.back());
+  const bool in_a_value = word.starts_with("--") && word.find('=') != word.npos;
+  if (after_a_value_option || in_a_value) return {};
   const std::string* name = NameAmong(args);
   Words out;
-  if (command == "calc") {
-    if (name == nullptr) {
-      AddNames(std::span(AllCalculators()), out);
-      out.emplace_back(kCombinationCalculatorName);
-      out.insert(out.end(), {"--list", "--batch"});
-    } else {
-      AddParameters(*name, word, out);
-    }
-    out.insert(out.end(), {"--json", "--help"});
+  if (name != nullptr) {
+    AddParameters(*name, word, out);  // a table has none; a drawn calculator has its own
+  } else if (command == "calc") {
+    AddNames(std::span(AllCalculators()), out);
+    out.emplace_back(kCombinationCalculatorName);
   } else if (command == "table") {
-    if (name == nullptr) {
-      AddNames(ReferenceTables(), out);
-      out.push_back("--list");
-    }
-    out.insert(out.end(), {"--csv", "--json", "--help"});
-  } else if (command == "draw") {
-    // The word after --png, or one that begins --png=, is a file name.
-    if ((!args.empty() && args.back() == "--png") || word.starts_with("--png=")) return {};
-    if (name == nullptr) {
-      AddNames(Diagrams(), out);
-      out.push_back("--list");
-    } else {
-      AddParameters(*name, word, out);  // a drawn calculator's own
-    }
-    out.insert(out.end(), {"--png=", "--help"});
+    AddNames(ReferenceTables(), out);
+  } else {
+    AddNames(Diagrams(), out);
   }
+  AddOptions(options, out);
   return out;
 }
 

@@ -221,4 +221,6 @@ CommandResult RunCalcCommand(const std::vector<std::string>& args) {
   return Calculate(calc);
 }
 
+std::span<const OptionEntry> CalcOptions() { return kCalcOptions; }
+
 }  // namespace vlx

@@ -3,9 +3,11 @@
 //   voltarix calc --list [--json]
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "commands/command_options.h"
 #include "commands/command_result.h"
 
 namespace vlx {
@@ -15,5 +17,8 @@ namespace vlx {
 // every calculator. Any mistake or refused entry is one error line and
 // status 2, with nothing for standard output.
 CommandResult RunCalcCommand(const std::vector<std::string>& args);
+
+// The options it takes, for the shell completion.
+std::span<const OptionEntry> CalcOptions();
 
 }  // namespace vlx

@@ -96,4 +96,6 @@ CommandResult RunDrawCommand(const std::vector<std::string>& args) {
   return {0, {}, {}};
 }
 
+std::span<const OptionEntry> DrawOptions() { return kDrawOptions; }
+
 }  // namespace vlx

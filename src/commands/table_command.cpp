@@ -91,4 +91,6 @@ CommandResult RunTableCommand(const std::vector<std::string>& args) {
   return {0, Written(*table, request.form.value_or(TableForm::Text)), {}};
 }
 
+std::span<const OptionEntry> TableOptions() { return kTableOptions; }
+
 }  // namespace vlx

@@ -53,7 +53,7 @@ expect() {  # SHELL "EXPECTED" WORD...
   [ "$got" = "$expected" ] || fail "$shell: '$*<TAB>' offers '$got', expected '$expected'"
 }
 
-calc_ohms="--help --json amps= ohms= volts= watts="
+calc_ohms="--batch --c-tolerance= --help --json --list --series= --tolerance= amps= ohms= volts= watts="
 tables="--csv --help --json --list ampacity conduit-fill motor-amps-1phase motor-amps-3phase resistor-colors wire-sizes"
 graphics="--graphics=auto --graphics=kitty --graphics=sixel --graphics=text"
 
