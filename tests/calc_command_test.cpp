@@ -193,6 +193,20 @@ TEST(CalcEngineeringForm, MicroIsAnAsciiUOutsideUtf8) {
             "delay: 1.100 us\n");
 }
 
+// The parts a design is built from, and the best combinations, follow the
+// same rule as the answer: "µ" under UTF-8, "u" elsewhere.
+TEST(CalcEngineeringForm, BuiltPartsAndCombinationsWriteMicroAsTheLocaleCan) {
+  const ScratchFolder folder;
+  const std::string built = "calc 555-monostable delay=10m c=1u --series E12";
+  EXPECT_NE(RunProgram(folder, built, "LC_ALL=C.UTF-8").text.find("  c: 1.000 \u00b5F (given)\n"),
+            std::string::npos);
+  EXPECT_NE(RunProgram(folder, built, "LC_ALL=C").text.find("  c: 1.000 uF (given)\n"),
+            std::string::npos);
+  EXPECT_EQ(RunProgram(folder, "calc resistor-combination target=1m series=E6", "LC_ALL=C.UTF-8")
+                .text.find(" uohm"),
+            std::string::npos);
+}
+
 // What a screen shows keeps the screen's mask and unit, under any locale.
 TEST(CalcEngineeringForm, ResultsAScreenShowsKeepItsMask) {
   const ScratchFolder folder;

@@ -68,6 +68,7 @@ std::optional<Unbuildable> UnbuildableOf(const AnsweredResult& answered) {
 CalcAnswer Answer(const Calculator& calculator, const Inputs& inputs,
                   const std::vector<Computed>& computed, bool utf8) {
   CalcAnswer answer{&calculator, inputs.InSi(), {}, {}};
+  answer.utf8 = utf8;
   for (const Computed& c : computed) {
     AnsweredResult answered{&calculator.ResultOf(c), std::nullopt,
                             ShownText(c.mask, c.screen_value), {}, {}};

@@ -37,6 +37,7 @@ struct CalcAnswer {
   std::vector<AnsweredResult> results;
   std::vector<Unbuildable> unbuildable;
   std::optional<BuiltCircuit> built = std::nullopt;
+  bool utf8 = false;  // the micro prefix of engineering form as "µ", else "u"
 };
 
 // The standard parts a design is to be built from.

@@ -122,17 +122,6 @@ CommandResult UnknownCalculator(const std::string& name) {
                                 std::string(kListHint));
 }
 
-// Whether the caller's locale writes UTF-8, as for the "µ" of a prefix;
-// the program's own locale is left as it was.
-bool LocaleWritesUtf8() {
-  const char* current = std::setlocale(LC_CTYPE, nullptr);
-  const std::string saved = current ? current : "C";
-  const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
-                    std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_CTYPE, saved.c_str());
-  return utf8;
-}
-
 // The answer, with status 1 and a line for each designed part no part can be.
 CommandResult Answered(const CalcAnswer& answer, bool json, const std::string& lead) {
   CommandResult result{0, json ? AnswerJson(answer) : AnswerText(answer), {}};
@@ -174,7 +163,7 @@ CommandResult Describe(const std::string& name, bool json) {
   const Calculator* calculator = FindCalculator(name);
   if (!calculator) return UnknownCalculator(name);
   if (json) return {0, ListJson({*calculator}), {}};
-  CalcRequest example{.name = name, .assignments = ExampleArguments(*calculator)};
+  CalcRequest example{.name = name, .assignments = ExampleArguments(*calculator), .parts = {}};
   return {0, CalculatorHelp(*calculator, Calculate(example).out), {}};
 }
 

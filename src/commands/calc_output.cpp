@@ -1,9 +1,13 @@
 #include "commands/calc_output.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "numbers/significant_form.h"
@@ -52,32 +56,32 @@ Json FiniteOrNull(double value) { return std::isfinite(value) ? Json(value) : Js
 
 // A value of a built circuit in engineering form, 1.038 kHz, 100.0 nF;
 // percentages and decibels as hundredths.
-std::string Engineering(double value, std::string_view unit) {
+std::string Engineering(double value, std::string_view unit, bool utf8) {
   if (!std::isfinite(value)) return "undefined";
   if (unit == "%" || unit == "dB") return Printf("%.2f", value) + " " + std::string(unit);
-  const EngineeringForm form = InEngineeringForm(value, false);
+  const EngineeringForm form = InEngineeringForm(value, utf8);
   return form.number + " " + form.prefix + std::string(unit);
 }
 
 std::string_view PartUnit(PartKind kind) { return kind == PartKind::GivenCapacitor ? "F" : "ohm"; }
 
-std::string BuiltText(const BuiltCircuit& built) {
+std::string BuiltText(const BuiltCircuit& built, bool utf8) {
   std::string text = "built from " + std::string(SeriesName(built.series)) + " parts, resistors " +
                      Printf("%g", built.tolerances.resistor_percent) + " %, capacitors " +
                      Printf("%g", built.tolerances.capacitor_percent) + " %:\n";
   for (const BuiltPart& part : built.parts) {
-    text += "  " + std::string(part.name) + ": " + Engineering(part.value, PartUnit(part.kind));
+    text += "  " + std::string(part.name) + ": " + Engineering(part.value, PartUnit(part.kind), utf8);
     text += part.kind == PartKind::GivenCapacitor
                 ? " (given)\n"
-                : " (designed " + Engineering(part.designed, PartUnit(part.kind)) + ")\n";
+                : " (designed " + Engineering(part.designed, PartUnit(part.kind), utf8) + ")\n";
   }
   for (const Achieved& a : built.achieved) {
-    text += "  " + std::string(a.aim.name) + ": " + Engineering(a.value, a.aim.unit);
+    text += "  " + std::string(a.aim.name) + ": " + Engineering(a.value, a.aim.unit, utf8);
     if (a.deviation_percent) text += ", " + Printf("%+.2f", *a.deviation_percent) + " %";
-    text += " from " + Engineering(a.aim.wanted, a.aim.unit);
+    text += " from " + Engineering(a.aim.wanted, a.aim.unit, utf8);
     if (a.lowest < a.highest) {
-      text += "; " + Engineering(a.lowest, a.aim.unit) + " to " +
-              Engineering(a.highest, a.aim.unit) + " over the tolerances";
+      text += "; " + Engineering(a.lowest, a.aim.unit, utf8) + " to " +
+              Engineering(a.highest, a.aim.unit, utf8) + " over the tolerances";
     }
     text += "\n";
   }
@@ -160,10 +164,20 @@ std::array<std::pair<const char*, const Combination*>, 4> Kinds(const BestCombin
 
 }  // namespace
 
-std::string CombinationText(const BestCombinations& best) {
+bool LocaleWritesUtf8() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = current ? current : "C";
+  const bool utf8 = std::setlocale(LC_CTYPE, "") != nullptr &&
+                    std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, saved.c_str());
+  return utf8;
+}
+
+
+std::string CombinationText(const BestCombinations& best, bool utf8) {
   std::string text;
   for (const auto& [name, c] : Kinds(best)) {
-    text += std::string(name) + ": " + JoinedText(*c) + " = " + Engineering(c->ohms, "ohm") + " " +
+    text += std::string(name) + ": " + JoinedText(*c) + " = " + Engineering(c->ohms, "ohm", utf8) + " " +
             Printf("%+.2f%%", c->error_percent) + "\n";
   }
   return text;
@@ -193,7 +207,7 @@ std::string AnswerText(const CalcAnswer& answer) {
     if (!r.nearest.empty()) text += NearestText(r.nearest);
     text += "\n";
   }
-  if (answer.built) text += BuiltText(*answer.built);
+  if (answer.built) text += BuiltText(*answer.built, answer.utf8);
   return text;
 }
 

@@ -21,10 +21,14 @@ std::string AnswerJson(const CalcAnswer& answer);
 
 // The best parts for a target resistance, one line for each kind:
 // "series: 3.9k + 390 = 4.290 kohm -0.23%".
-std::string CombinationText(const BestCombinations& best);
+std::string CombinationText(const BestCombinations& best, bool utf8);
 // {"calculator", "inputs", "results", "combinations"}: each kind's
 // arrangement, parts, value and error in percent.
 std::string CombinationJson(ESeries series, double target_ohms, const BestCombinations& best);
+
+// Whether the caller's locale writes UTF-8, as for the "µ" of a prefix;
+// the program's own locale is left as it was.
+bool LocaleWritesUtf8();
 
 // Every calculator: name, title, menu and item, parameters and results.
 std::string ListText(const std::vector<Calculator>& calculators);

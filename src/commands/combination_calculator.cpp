@@ -53,7 +53,7 @@ CommandResult RunResistorCombination(const std::vector<std::string>& assignments
   }
   const ESeries series = *SeriesNamed(named->name);
   const BestCombinations best = FindCombinations(series, target);
-  return {0, json ? CombinationJson(series, target, best) : CombinationText(best), {}};
+  return {0, json ? CombinationJson(series, target, best) : CombinationText(best, LocaleWritesUtf8()), {}};
 }
 
 std::string ResistorCombinationHelp() {
