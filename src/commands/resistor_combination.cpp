@@ -68,7 +68,12 @@ Combination BestThree(std::span<const double> c, double target) {
   std::array<Best, 4> best = {
       Best(Arrangement::SeriesOfThree, target), Best(Arrangement::ParallelOfThree, target),
       Best(Arrangement::ParallelThenSeries, target), Best(Arrangement::SeriesThenParallel, target)};
-  auto& [series, parallel, parallel_then_series, series_then_parallel] = best;
+  // Plain references, not a structured binding, so that the lambdas below
+  // may capture them on every compiler.
+  Best& series = best[0];
+  Best& parallel = best[1];
+  Best& parallel_then_series = best[2];
+  Best& series_then_parallel = best[3];
   for (std::size_t i = 0; i < c.size(); ++i) {
     for (std::size_t j = i; j < c.size(); ++j) {
       const double a = c[i], b = c[j];
