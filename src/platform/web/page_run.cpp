@@ -32,9 +32,18 @@ class StoredColorFile {
     stored_ = page::StoredColorFile();
     std::error_code ignored;
     if (!stored_ || !ReplaceRegularFile(path, *stored_)) std::filesystem::remove(path, ignored);
+    read_entry_.reset();
   }
-  // False when a change could not be stored.
+  // False when a change could not be stored. Called before every frame,
+  // so the file is read only when its entry changed: the program only
+  // ever replaces it whole (a new file renamed over the old: a new inode);
+  // size and time are looked at too, should anything write it in place.
   bool StoreIfChanged() {
+    struct stat info{};
+    if (stat(std::string(kColorFileName).c_str(), &info) != 0) return true;
+    const Entry entry{info.st_ino, info.st_size, info.st_mtime};
+    if (entry == read_entry_) return true;
+    read_entry_ = entry;
     const auto now = ReadRegularFile(std::filesystem::path(kColorFileName), kColorFileReadLimit);
     if (!now || now == stored_) return true;
     stored_ = now;
@@ -42,7 +51,14 @@ class StoredColorFile {
   }
 
  private:
+  struct Entry {
+    ino_t inode;
+    off_t size;
+    time_t modified;
+    bool operator==(const Entry&) const = default;
+  };
   std::optional<std::string> stored_;
+  std::optional<Entry> read_entry_;  // the file as last read
 };
 
 // What the runs share; the exported functions see it.
