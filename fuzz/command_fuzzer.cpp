@@ -62,8 +62,11 @@ std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
   return kept;
 }
 
+// Whether the word stands among the options: "--" ends them, and what
+// follows is an operand however it reads.
 bool Has(const std::vector<std::string>& args, const std::string& word) {
   for (const std::string& arg : args) {
+    if (arg == "--") return false;
     if (arg == word) return true;
   }
   return false;
@@ -94,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vlx::fuzz::Require(static_cast<unsigned char>(c) >= 32 && c != 127,
                          "a control character in the escaped error line");
     }
-  } else if (Has(args, "--json")) {
+  } else if (Has(args, "--json") && !result.help) {  // help is text whatever else is given
     vlx::fuzz::Require(nlohmann::json::accept(result.out), "JSON output that does not parse");
   }
   return 0;
